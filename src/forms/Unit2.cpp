@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit2.h"
+#include "ui_Unit2.h"
+
+#include "core/messages.h"
+#include "toolkit/qt_text.h"
+
+#include <QApplication>
+
+using namespace lorvane;
+using lorvane::toolkit::qs;
+namespace msg = core::msg::form2;
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2(QWidget *parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    setWindowTitle(qs(msg::caption));
+    ui->Label1->setText(qs(msg::label1));
+    ui->Label2->setText(qs(msg::label2));
+    ui->Label6->setText(qs(msg::label6));
+    ui->Label8->setText(qs(msg::label8));
+    ui->Label4->setText(qs(msg::label4));
+    ui->Label3->setText(qs(msg::label3));
+    ui->Label7->setText(qs(msg::label7));
+    ui->Label5->setText(qs(msg::label5));
+    const QIcon icon = QApplication::windowIcon();
+    ui->Image1->setPixmap(icon.pixmap(32, 32));
+    ui->Image2->setPixmap(icon.pixmap(105, 97));
+
+    setClientArea(309, 236, Border::Dialog);
+    setKind(ui->BitBtn1, toolkit::BitBtnKind::Ok);
+    setDefaultButton(ui->BitBtn1);
+}
+
+TForm2::~TForm2() = default;

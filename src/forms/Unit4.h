@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm4;
+}
+
+// The multiply window.
+class TForm4 : public lorvane::toolkit::Form
+{
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget *parent = nullptr);
+    ~TForm4() override;
+
+private:
+    std::unique_ptr<Ui::TForm4> ui;
+};
+
+extern TForm4 *Form4;

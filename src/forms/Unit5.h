@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm5;
+}
+
+// The divide window.
+class TForm5 : public lorvane::toolkit::Form
+{
+    Q_OBJECT
+
+public:
+    explicit TForm5(QWidget *parent = nullptr);
+    ~TForm5() override;
+
+private:
+    std::unique_ptr<Ui::TForm5> ui;
+};
+
+extern TForm5 *Form5;

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "toolkit/application.h"
+
+Forms::Forms()
+{
+    Form1 = (m_form1 = std::make_unique<TForm1>()).get();
+    lorvane::toolkit::Application::instance()->setMainForm(Form1);
+    Form2 = (m_form2 = std::make_unique<TForm2>()).get();
+    Form3 = (m_form3 = std::make_unique<TForm3>()).get();
+    Form4 = (m_form4 = std::make_unique<TForm4>()).get();
+    Form5 = (m_form5 = std::make_unique<TForm5>()).get();
+}
+
+Forms::~Forms()
+{
+    Form5 = nullptr;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit1.h"
+#include "core/messages.h"
+#include "forms.h"
+#include "toolkit/application.h"
+#include "toolkit/qt_text.h"
+
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    lorvane::toolkit::Application app(argc, argv);
+    app.setTitle(lorvane::toolkit::qs(lorvane::core::msg::appTitle));
+    app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/lorvane.svg")));
+    Forms forms;
+    Form1->show();
+    return app.exec();
+}

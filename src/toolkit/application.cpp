@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/application.h"
+
+#include "core/errors.h"
+#include "core/text_rules.h"
+#include "toolkit/help_viewer.h"
+#include "toolkit/message_sink.h"
+#include "toolkit/qt_text.h"
+
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStatusTipEvent>
+#include <QTranslator>
+
+namespace lorvane::toolkit {
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_dialogs(std::make_unique<DialogSink>())
+    , m_sink(m_dialogs.get())
+    , m_qtTranslator(std::make_unique<QTranslator>())
+    , m_timeSettings(timeSettingsFrom(QLocale::system()))
+{
+    // The program speaks French whatever the user's locale: Qt's own texts too.
+    if (m_qtTranslator->load(QStringLiteral("qtbase_fr"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(m_qtTranslator.get());
+    // The main window alone decides when the program ends.
+    setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application()
+{
+    delete m_helpViewer;
+}
+
+Application *Application::instance()
+{
+    return static_cast<Application *>(QCoreApplication::instance());
+}
+
+void Application::setTitle(const QString &title)
+{
+    m_title = title;
+    setApplicationDisplayName(title);
+}
+
+void Application::helpContext(int context)
+{
+    if (!m_helpViewer)
+        m_helpViewer = new HelpViewer;
+    m_helpViewer->showTopic(m_helpFile, context);
+}
+
+void Application::setOnHint(QObject *owner, std::function<void()> handler)
+{
+    m_hintOwner = owner;
+    m_onHint = std::move(handler);
+}
+
+void Application::setHint(const QString &hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    if (m_onHint && m_hintOwner)
+        m_onHint();
+}
+
+void Application::setMessageSink(MessageSink *sink)
+{
+    m_sink = sink ? sink : m_dialogs.get();
+}
+
+void Application::messageBox(const QString &text, const QString &caption)
+{
+    m_sink->captionedBox(text, caption);
+}
+
+void Application::showMessage(const QString &text)
+{
+    m_sink->plainDialog(text, m_title);
+}
+
+void Application::showException(const std::exception &error)
+{
+    m_sink->errorDisplay(qs(core::withFinalPeriod(error.what())), m_title);
+}
+
+void Application::setTimeSettings(const core::TimeSettings &settings)
+{
+    if (settings == m_timeSettings)
+        return;
+    m_timeSettings = settings;
+    emit timeSettingsChanged();
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Status tips become the one current hint; no window shows them by itself.
+    if (event->type() == QEvent::StatusTip) {
+        setHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    if (focusRefused(receiver, event))
+        return true;
+    // The last net: no exception may cross Qt's event loop.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showException(error);
+    } catch (...) {
+        showException(core::Error("Erreur inconnue"));
+    }
+    return true;
+}
+
+namespace {
+
+// The widget that a click on w gives the focus to, found as Qt itself looks for it.
+QWidget *clickFocusTarget(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        QWidget *target = w->focusProxy() ? w->focusProxy() : w;
+        if (target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus))
+            return target;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Runs before Qt moves the focus, so that a field may keep it and the event does not act.
+bool Application::focusRefused(QObject *receiver, QEvent *event)
+{
+    QWidget *target = nullptr;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (receiver->isWidgetType())
+            target = clickFocusTarget(static_cast<QWidget *>(receiver));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_swallowRelease) {
+            m_swallowRelease = false;
+            return true;
+        }
+        return false;
+    case QEvent::Shortcut:
+        if (auto *label = qobject_cast<QLabel *>(receiver))
+            target = label->buddy();
+        else if (receiver->isWidgetType())
+            target = static_cast<QWidget *>(receiver);
+        break;
+    default:
+        return false;
+    }
+    QWidget *focus = focusWidget();
+    auto *keeper = dynamic_cast<FocusKeeper *>(focus);
+    if (!keeper || !target || target == focus || target->window() != focus->window())
+        return false;
+    if (!keeper->keepsFocusFrom(target))
+        return false;
+    m_swallowRelease = event->type() != QEvent::Shortcut;
+    return true;
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        setTimeSettings(timeSettingsFrom(QLocale::system()));
+    return QApplication::event(event);
+}
+
+core::TimeSettings timeSettingsFrom(const QLocale &locale)
+{
+    core::TimeSettings settings;
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    const qsizetype hour = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    if (hour < 0)
+        return settings;
+    qsizetype end = hour;
+    while (end < format.size() && format.at(end).toLower() == QLatin1Char('h'))
+        ++end;
+    settings.leadingZero = end - hour >= 2;
+    // The separator is what follows the hours; the masked field needs exactly one character.
+    if (end < format.size() && !format.at(end).isLetterOrNumber() && !format.at(end).isSpace()
+        && !format.at(end).isSurrogate())
+        settings.separator = utf8(format.mid(end, 1));
+    const qsizetype marker = format.indexOf(QRegularExpression(QStringLiteral("[aA][pP]?")));
+    settings.twelveHour = marker >= 0;
+    settings.markerBefore = marker >= 0 && marker < hour;
+    if (!locale.amText().isEmpty())
+        settings.am = utf8(locale.amText());
+    if (!locale.pmText().isEmpty())
+        settings.pm = utf8(locale.pmText());
+    return settings;
+}
+
+} // namespace lorvane::toolkit

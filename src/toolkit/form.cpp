@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/form.h"
+
+#include "core/messages.h"
+#include "toolkit/application.h"
+#include "toolkit/qt_text.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+namespace lorvane::toolkit {
+
+Form::Form(QWidget *parent)
+    : QMainWindow(parent)
+{
+}
+
+Form::~Form() = default;
+
+void Form::setClientArea(int width, int height, Border border)
+{
+    if (QWidget *client = centralWidget())
+        client->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    flags |= border == Border::Dialog ? Qt::Dialog : Qt::Window | Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags | Qt::CustomizeWindowHint);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !isVisible()
+        && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
+        ensurePolished();
+        adjustSize();
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    if (visible)
+        m_shownBefore = true;
+    QMainWindow::setVisible(visible);
+}
+
+int Form::showModal()
+{
+    m_modalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    raise();
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return m_modalResult;
+}
+
+void Form::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_loop)
+        m_loop->quit();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_loop) {
+        if (m_modalResult == mrNone)
+            m_modalResult = mrCancel;
+        m_loop->quit();
+    } else if (this == Application::instance()->mainForm()) {
+        Application::quit();
+    }
+    event->accept();
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    // A focused button answers Enter itself.
+    for (QPushButton *each : findChildren<QPushButton *>())
+        each->setAutoDefault(true);
+    button->setDefault(true);
+}
+
+void Form::setCancelButton(QPushButton *button)
+{
+    m_cancelButton = button;
+}
+
+void Form::setButtonModalResult(QPushButton *button, int result)
+{
+    connect(button, &QPushButton::clicked, this, [this, result] { setModalResult(result); });
+}
+
+void Form::setKind(QPushButton *button, BitBtnKind kind)
+{
+    switch (kind) {
+    case BitBtnKind::Custom:
+        break;
+    case BitBtnKind::Help:
+        button->setText(qs(core::msg::kind::help));
+        break;
+    case BitBtnKind::Close:
+        // Closes its window itself: the window's own click handler never runs.
+        button->setText(qs(core::msg::kind::close));
+        connect(button, &QPushButton::clicked, this, &QWidget::close);
+        break;
+    case BitBtnKind::Ok:
+        button->setText(qs(core::msg::kind::ok));
+        setButtonModalResult(button, mrOk);
+        break;
+    case BitBtnKind::Cancel:
+        button->setText(qs(core::msg::kind::cancel));
+        setButtonModalResult(button, mrCancel);
+        setCancelButton(button);
+        break;
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+    QPushButton *target = nullptr;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        target = m_defaultButton;
+    else if (plain && event->key() == Qt::Key_Escape)
+        target = m_cancelButton;
+    if (target && target->isVisible() && target->isEnabled()) {
+        event->accept();
+        target->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace lorvane::toolkit

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+
+class QEventLoop;
+class QPushButton;
+
+namespace lorvane::toolkit {
+
+// Modal results, as the program has always numbered them.
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// The kinds of bitmap button: each gives a caption and, for some, a behaviour of its own.
+enum class BitBtnKind { Custom, Help, Close, Ok, Cancel };
+
+// A window of the program: fixed client area, centred placement, modal display with a modal
+// result, a default button (Enter) and a cancel button (Escape).
+class Form : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class Border { Single, Dialog };
+    enum class Placement { CentreAlways, CentreFirstTime };
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // Shows the window modally and returns its modal result once it is hidden again.
+    int showModal();
+    // Ends a modal display with this result (mrNone does nothing).
+    void setModalResult(int result);
+    int modalResult() const { return m_modalResult; }
+
+    // Enter clicks it while the focus is not on another button.
+    void setDefaultButton(QPushButton *button);
+    // Escape clicks it.
+    void setCancelButton(QPushButton *button);
+    // Gives a button its kind's caption and behaviour.
+    void setKind(QPushButton *button, BitBtnKind kind);
+    // A click on the button ends the modal display with this result.
+    void setButtonModalResult(QPushButton *button, int result);
+
+protected:
+    // Fixes the window's size around a client area (the part below the menu bar).
+    void setClientArea(int width, int height, Border border = Border::Single);
+    void setPlacement(Placement placement) { m_placement = placement; }
+
+    void setVisible(bool visible) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QEventLoop *m_loop = nullptr;
+    int m_modalResult = mrNone;
+    QPushButton *m_defaultButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    Placement m_placement = Placement::CentreAlways;
+    bool m_shownBefore = false;
+};
+
+} // namespace lorvane::toolkit

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+class QAction;
+class QWidget;
+
+namespace lorvane::toolkit {
+
+// A control's hint: the part before the first "|" is its tooltip, the part after it goes to
+// the status bar through the application's current hint.
+void setHint(QWidget *widget, std::string_view hint);
+// A menu item's hint shows in the status bar only.
+void setHint(QAction *action, std::string_view hint);
+
+} // namespace lorvane::toolkit

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/mask_edit.h"
+
+#include "core/errors.h"
+#include "core/messages.h"
+#include "toolkit/qt_text.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace lorvane::toolkit {
+
+MaskEdit::MaskEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , m_mask(Application::instance()->timeSettings().separator)
+{
+    setMaxLength(core::TimeMask::length);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    push();
+    connect(Application::instance(), &Application::timeSettingsChanged, this, [this] {
+        m_mask.setSeparator(Application::instance()->timeSettings().separator);
+        push();
+    });
+}
+
+QString MaskEdit::timeText() const
+{
+    return qs(m_mask.text());
+}
+
+void MaskEdit::pullSelection()
+{
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        const int length = static_cast<int>(selectedText().size());
+        // Keep the caret's side: a leftward selection ends at its start.
+        if (cursorPosition() == start)
+            m_mask.setSelection(start + length, -length);
+        else
+            m_mask.setSelection(start, length);
+    } else {
+        m_mask.setCursor(cursorPosition());
+    }
+}
+
+void MaskEdit::push()
+{
+    setText(qs(m_mask.displayText()));
+    setCursorPosition(m_mask.cursor());
+}
+
+template <typename Edit> void MaskEdit::edit(Edit &&apply)
+{
+    pullSelection();
+    if (!apply())
+        QApplication::beep();
+    push();
+}
+
+bool MaskEdit::typeText(const QString &text)
+{
+    bool accepted = true;
+    for (char32_t code : text.toUcs4())
+        accepted = m_mask.type(code) && accepted;
+    return accepted;
+}
+
+bool MaskEdit::pasteClipboard()
+{
+    return m_mask.paste(utf8(QGuiApplication::clipboard()->text()));
+}
+
+bool MaskEdit::cutSelection()
+{
+    const std::string cut = m_mask.cut();
+    if (!cut.empty())
+        QGuiApplication::clipboard()->setText(qs(cut));
+    return true;
+}
+
+void MaskEdit::copySelection() const
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(timeText().mid(selectionStart(), selectedText().size()));
+}
+
+bool MaskEdit::restore()
+{
+    return m_mask.escape();
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Paste)) {
+        edit([this] { return pasteClipboard(); });
+    } else if (event->matches(QKeySequence::Cut)) {
+        edit([this] { return cutSelection(); });
+    } else if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+    } else if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo)
+               || event->matches(QKeySequence::Redo)) {
+        if (event->matches(QKeySequence::SelectAll))
+            selectAll();
+    } else if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        pullSelection();
+        // Nothing to restore: the window may use Escape itself.
+        if (!restore()) {
+            event->ignore();
+            return;
+        }
+        push();
+    } else if (event->key() == Qt::Key_Backspace && !(modifiers & ~Qt::ShiftModifier)) {
+        edit([this] { return m_mask.backspace(); });
+    } else if (event->key() == Qt::Key_Delete && !(modifiers & ~Qt::ShiftModifier)) {
+        edit([this] { return m_mask.deleteForward(); });
+    } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right
+               || event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        QLineEdit::keyPressEvent(event);
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()
+               && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        edit([this, text = event->text()] { return typeText(text); });
+    } else {
+        // Enter, function keys and the like belong to the window.
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty())
+        edit([this, text = event->commitString()] { return typeText(text); });
+    event->accept();
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The X11 selection paste goes through the mask like any other.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void MaskEdit::focusInEvent(QFocusEvent *event)
+{
+    // Coming back from a message box or another program is not entering the field.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_mask.focusIn();
+    QLineEdit::focusInEvent(event);
+}
+
+bool MaskEdit::focusNextPrevChild(bool next)
+{
+    if (refuseFocusLeave())
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+bool MaskEdit::keepsFocusFrom(QWidget *)
+{
+    return refuseFocusLeave();
+}
+
+bool MaskEdit::refuseFocusLeave()
+{
+    if (!m_mask.modified() || m_mask.isComplete())
+        return false;
+    QApplication::beep();
+    m_mask.setCursor(m_mask.firstBlankRequired());
+    push();
+    Application::instance()->showException(core::EditError(std::string(core::msg::maskIncomplete)));
+    return true;
+}
+
+void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Qt's own entries and their French texts, but every edit goes through the mask.
+    QMenu menu(this);
+    auto tr = [](const char *text) { return QLineEdit::tr(text); };
+    QAction *undo = menu.addAction(tr("&Undo"), this, [this] { edit([this] { return restore(); }); });
+    undo->setEnabled(m_mask.modified());
+    menu.addSeparator();
+    QAction *cut = menu.addAction(tr("Cu&t"), this, [this] { edit([this] { return cutSelection(); }); });
+    QAction *copy = menu.addAction(tr("&Copy"), this, [this] { copySelection(); });
+    menu.addAction(tr("&Paste"), this, [this] { edit([this] { return pasteClipboard(); }); })
+        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    QAction *remove = menu.addAction(tr("Delete"), this, [this] { edit([this] { return m_mask.deleteForward(); }); });
+    cut->setEnabled(hasSelectedText());
+    copy->setEnabled(hasSelectedText());
+    remove->setEnabled(hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(tr("Select All"), this, &QLineEdit::selectAll);
+    menu.exec(event->globalPos());
+}
+
+} // namespace lorvane::toolkit

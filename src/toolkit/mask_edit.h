@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/time_mask.h"
+#include "toolkit/application.h"
+
+#include <QLineEdit>
+
+namespace lorvane::toolkit {
+
+// The masked time field "!90:00:00;1;_": a line edit whose every edit goes through the core
+// model. It refuses to lose the focus while it holds an incomplete change.
+class MaskEdit : public QLineEdit, public FocusKeeper
+{
+    Q_OBJECT
+
+public:
+    explicit MaskEdit(QWidget *parent = nullptr);
+
+    // The text the program reads: eight cells, blanks as spaces, the regional separator.
+    QString timeText() const;
+    const core::TimeMask &mask() const { return m_mask; }
+
+    bool keepsFocusFrom(QWidget *target) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // The user's edits, each false when refused.
+    bool typeText(const QString &text);
+    bool pasteClipboard();
+    bool cutSelection();
+    void copySelection() const;
+    bool restore();
+    // Refuses the focus leave when the field holds an incomplete change.
+    bool refuseFocusLeave();
+    // Keeps model and widget in step: selection in, text and cursor out.
+    void pullSelection();
+    void push();
+    template <typename Edit> void edit(Edit &&apply);
+
+    core::TimeMask m_mask;
+};
+
+} // namespace lorvane::toolkit

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/message_sink.h"
+
+#include "core/messages.h"
+#include "toolkit/qt_text.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace lorvane::toolkit {
+
+namespace {
+
+void centreOnScreen(QWidget &window)
+{
+    window.adjustSize();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+// Boxes belong to the application, not to the window the command came from.
+void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(qs(core::msg::dialogOk));
+    box.exec();
+}
+
+} // namespace
+
+void DialogSink::captionedBox(const QString &text, const QString &caption)
+{
+    showBox(text, caption, QMessageBox::NoIcon);
+}
+
+void DialogSink::errorDisplay(const QString &text, const QString &title)
+{
+    showBox(text, title, QMessageBox::Critical);
+}
+
+void DialogSink::plainDialog(const QString &text, const QString &title)
+{
+    QDialog dialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setObjectName(QStringLiteral("plainDialog"));
+    dialog.setWindowTitle(title);
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    auto *label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        label->setMaximumWidth(screen->geometry().width() / 2);
+
+    auto *ok = new QPushButton(qs(core::msg::dialogOk), &dialog);
+    ok->setDefault(true);
+    // One button answers both Enter and Escape.
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    centreOnScreen(dialog);
+    dialog.exec();
+}
+
+} // namespace lorvane::toolkit
