@@ -8,9 +8,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace lorvane::toolkit {
 
@@ -43,8 +45,14 @@ void Form::setVisible(bool visible)
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
     }
-    if (visible)
+    if (visible && !m_shownBefore) {
+        // Labels take the width of their text in the font at hand, from their given place.
+        for (QLabel *label : findChildren<QLabel *>()) {
+            if (!label->wordWrap() && label->pixmap().isNull())
+                label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        }
         m_shownBefore = true;
+    }
     QMainWindow::setVisible(visible);
 }
 

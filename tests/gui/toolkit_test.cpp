@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui_test.h"
+
+#include "core/errors.h"
+#include "toolkit/form.h"
+#include "toolkit/guard.h"
+#include "toolkit/mask_edit.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace lorvane;
+using test::Message;
+
+namespace {
+
+// A small window with a field and three buttons, the middle one the default, the last the cancel.
+class Sample : public toolkit::Form
+{
+public:
+    Sample()
+    {
+        setCentralWidget(new QWidget);
+        field = new QLineEdit(centralWidget());
+        first = new QPushButton(QStringLiteral("Un"), centralWidget());
+        second = new QPushButton(QStringLiteral("Deux"), centralWidget());
+        cancel = new QPushButton(centralWidget());
+        auto *layout = new QVBoxLayout(centralWidget());
+        for (QWidget *w : { static_cast<QWidget *>(field), static_cast<QWidget *>(first),
+                            static_cast<QWidget *>(second), static_cast<QWidget *>(cancel) })
+            layout->addWidget(w);
+        setClientArea(200, 150);
+        setDefaultButton(second);
+        setKind(cancel, toolkit::BitBtnKind::Cancel);
+        connect(first, &QPushButton::clicked, this, [this] { clicked << "first"; });
+        connect(second, &QPushButton::clicked, this, [this] { clicked << "second"; });
+    }
+    QLineEdit *field;
+    QPushButton *first;
+    QPushButton *second;
+    QPushButton *cancel;
+    QStringList clicked;
+};
+
+} // namespace
+
+class ToolkitTest : public QObject
+{
+    Q_OBJECT
+
+    std::vector<Message> messages() { return test::fixture()->sink.take(); }
+
+private slots:
+    void cleanup()
+    {
+        test::fixture()->sink.take();
+        toolkit::Application::instance()->setMessageSink(&test::fixture()->sink);
+        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *>{});
+    }
+
+    void realDialogsShowTheirTextsAndCloseOnAKey_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("captioned box, Enter") << int(Message::Box) << int(Qt::Key_Return)
+                                              << "Erreur de saisie" << int(QMessageBox::NoIcon);
+        QTest::newRow("plain dialog, Escape") << int(Message::Dialog) << int(Qt::Key_Escape)
+                                              << "Lorvane" << -1;
+        QTest::newRow("error display, Enter") << int(Message::Error) << int(Qt::Key_Return)
+                                              << "Lorvane" << int(QMessageBox::Critical);
+    }
+    void realDialogsShowTheirTextsAndCloseOnAKey()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        QFETCH(int, icon);
+        auto *app = toolkit::Application::instance();
+        app->setMessageSink(nullptr);
+        QString seenTitle, seenText;
+        int seenIcon = -1;
+        bool applicationModal = false;
+        test::onModal([&](QWidget *modal) {
+            seenTitle = modal->windowTitle();
+            applicationModal = modal->windowModality() == Qt::ApplicationModal;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                seenText = box->text();
+                seenIcon = box->icon();
+            } else {
+                seenText = modal->findChild<QLabel *>()->text();
+            }
+            QTest::keyClick(modal, Qt::Key(key));
+        });
+        const QString text = QStringLiteral("Les minutes doivent être comprises entre 0 et 59");
+        switch (Message::Kind(kind)) {
+        case Message::Box:
+            app->messageBox(text, caption);
+            break;
+        case Message::Dialog:
+            app->showMessage(text);
+            break;
+        case Message::Error:
+            app->showException(core::ConvertError(text.toStdString()));
+            break;
+        }
+        QCOMPARE(seenTitle, caption);
+        QCOMPARE(seenText, kind == Message::Error ? text + "." : text);
+        QCOMPARE(seenIcon, icon);
+        QVERIFY(applicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void errorEscapingAHandlerEndsItAndIsShownWithAPeriod()
+    {
+        QPushButton button;
+        bool after = false;
+        struct Receiver : QObject
+        {
+            bool *after;
+            void handler()
+            {
+                throw core::ConvertError("'abc' n'est pas une valeur entière correcte");
+                *after = true;
+            }
+        } receiver;
+        receiver.after = &after;
+        toolkit::connectHandler(&button, &QPushButton::clicked, &receiver, &Receiver::handler);
+        button.click();
+        button.click();
+        const Message expected{ Message::Error, "Lorvane",
+                                "'abc' n'est pas une valeur entière correcte." };
+        QCOMPARE(messages(), (std::vector<Message>{ expected, expected }));
+        QVERIFY(!after);
+    }
+
+    void errorInAnEventHandlerDoesNotCrossTheEventLoop()
+    {
+        struct Throwing : QWidget
+        {
+            void mousePressEvent(QMouseEvent *) override { throw core::EditError("Refusé!"); }
+        } widget;
+        widget.resize(50, 50);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        // "!" is one of the characters that take no period.
+        QCOMPARE(messages(), (std::vector<Message>{ { Message::Error, "Lorvane", "Refusé!" } }));
+    }
+
+    void enterClicksTheDefaultButtonUnlessAnotherButtonHasTheFocus()
+    {
+        Sample form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::setActiveWindow(&form);
+        form.field->setFocus();
+        QTest::keyClick(form.field, Qt::Key_Return);
+        form.first->setFocus();
+        QTest::keyClick(form.first, Qt::Key_Return);
+        form.second->setFocus();
+        QTest::keyClick(form.second, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form.clicked, (QStringList{ "second", "first", "second" }));
+        form.close();
+    }
+
+    void modalResultComesFromTheButtonsAndTheCloseBox_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Escape") << 0 << int(toolkit::mrCancel);
+        QTest::newRow("cancel button") << 1 << int(toolkit::mrCancel);
+        QTest::newRow("close box") << 2 << int(toolkit::mrCancel);
+        QTest::newRow("result set by a handler") << 3 << int(toolkit::mrOk);
+    }
+    void modalResultComesFromTheButtonsAndTheCloseBox()
+    {
+        QFETCH(int, how);
+        QFETCH(int, result);
+        Sample form;
+        QCOMPARE(form.cancel->text(), QStringLiteral("Annuler"));
+        bool wasModal = false;
+        test::onModal([&](QWidget *modal) {
+            wasModal = modal == &form;
+            switch (how) {
+            case 0:
+                QTest::keyClick(form.field, Qt::Key_Escape);
+                break;
+            case 1:
+                QTest::mouseClick(form.cancel, Qt::LeftButton);
+                break;
+            case 2:
+                form.close();
+                break;
+            default:
+                form.setModalResult(toolkit::mrOk);
+            }
+        });
+        QCOMPARE(form.showModal(), result);
+        QVERIFY(wasModal);
+        QVERIFY(form.isHidden());
+    }
+
+    void regionalSettingsFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("leadingZero");
+        QTest::addColumn<bool>("twelveHour");
+        QTest::addColumn<bool>("markerBefore");
+        QTest::newRow("C") << "C" << ":" << true << false << false;
+        QTest::newRow("fr_FR") << "fr_FR" << ":" << true << false << false;
+        QTest::newRow("en_US") << "en_US" << ":" << false << true << false;
+        QTest::newRow("fi_FI") << "fi_FI" << "." << false << false << false;
+        QTest::newRow("ko_KR") << "ko_KR" << ":" << false << true << true;
+    }
+    void regionalSettingsFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        QFETCH(bool, leadingZero);
+        QFETCH(bool, twelveHour);
+        QFETCH(bool, markerBefore);
+        const core::TimeSettings settings = toolkit::timeSettingsFrom(QLocale(locale));
+        QCOMPARE(QString::fromStdString(settings.separator), separator);
+        QCOMPARE(settings.leadingZero, leadingZero);
+        QCOMPARE(settings.twelveHour, twelveHour);
+        QCOMPARE(settings.markerBefore, markerBefore);
+    }
+
+    void maskedFieldFollowsASeparatorChange()
+    {
+        auto *app = toolkit::Application::instance();
+        toolkit::MaskEdit field;
+        QTest::keyClicks(&field, "1230");
+        core::TimeSettings dotted;
+        dotted.separator = ".";
+        app->setTimeSettings(dotted);
+        QCOMPARE(field.text(), QStringLiteral("12.30.__"));
+        QCOMPARE(field.timeText(), QStringLiteral("12.30.  "));
+        app->setTimeSettings({});
+        QCOMPARE(field.text(), QStringLiteral("12:30:__"));
+    }
+
+    void qtTextsAreFrench()
+    {
+        QCOMPARE(QLineEdit::tr("&Paste").remove('&'), QStringLiteral("Coller"));
+    }
+};
+
+LORVANE_GUI_TEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
