@@ -59,9 +59,9 @@ inline constexpr std::string_view label1 = "A propos de";
 inline constexpr std::string_view label2 = "Lorvane";
 inline constexpr std::string_view label6 = "Version 1.0";
 inline constexpr std::string_view label8 = "Édition libre";
-inline constexpr std::string_view label4 = "Logiciel libre, GPL 3";
+inline constexpr std::string_view label4 = "L'équipe Lorvane";
 inline constexpr std::string_view label3 = "(2026)";
-inline constexpr std::string_view label7 = "Calculs exacts sur les heures";
+inline constexpr std::string_view label7 = "Heures à la seconde";
 inline constexpr std::string_view label5 = "Réalisé en C++ avec Qt 6";
 inline constexpr std::string_view bitBtn1 = "OK";
 } // namespace form2

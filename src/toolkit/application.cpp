@@ -151,10 +151,9 @@ bool Application::focusRefused(QObject *receiver, QEvent *event)
         }
         return false;
     case QEvent::Shortcut:
+        // A button's access key clicks it without moving the focus; a label's moves it.
         if (auto *label = qobject_cast<QLabel *>(receiver))
             target = label->buddy();
-        else if (receiver->isWidgetType())
-            target = static_cast<QWidget *>(receiver);
         break;
     default:
         return false;
