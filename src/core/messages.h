@@ -20,7 +20,8 @@ inline constexpr std::string_view maskIncomplete
 
 // Quick calculator (main window)
 inline constexpr std::string_view inputErrorCaption = "Erreur de saisie";
-inline constexpr std::string_view quickNotATime = "La saisie ne constitue pas un format d'heure  reconnu.";
+inline constexpr std::string_view quickNotATime
+    = "La saisie ne constitue pas un format d'heure  reconnu.";
 
 // Main window
 namespace form1 {
@@ -66,16 +67,99 @@ inline constexpr std::string_view label5 = "Réalisé en C++ avec Qt 6";
 inline constexpr std::string_view bitBtn1 = "OK";
 } // namespace form2
 
-// Captions of the other windows
+// Detailed calculator, multiply and divide windows
 namespace form3 {
 inline constexpr std::string_view caption = "Lorvane (détails)";
-}
+inline constexpr std::string_view label3 = "Entrez vos heures sous forme HH:MM:SS";
+inline constexpr std::string_view label11
+    = "Respectez l'intervalle de 0 à 59 pour les minutes et les secondes.";
+inline constexpr std::string_view label4 = "Entrez une première heure:";
+inline constexpr std::string_view label5 = "Entrez une deuxième heure:";
+inline constexpr std::string_view label6 = "Résultat";
+inline constexpr std::string_view colon = ":";
+inline constexpr std::string_view bitBtn2 = "Aditi&onner ";
+inline constexpr std::string_view bitBtn3 = "So&ustraire ";
+inline constexpr std::string_view bitBtn4 = "&Multiplier";
+inline constexpr std::string_view bitBtn5 = "&Diviser";
+inline constexpr std::string_view bitBtn1 = "&Simplifier";
+inline constexpr std::string_view bitBtn2Hint = "Aditionne | Aditionne les deux heures";
+inline constexpr std::string_view bitBtn3Hint = "Soustrait | Soustrait les deux heures";
+inline constexpr std::string_view bitBtn4Hint = "Multiplie | Affiche la fenêtre \"Multiplier\"";
+inline constexpr std::string_view bitBtn5Hint = "Divise | Affiche la fenêtre \"Diviser\"";
+inline constexpr std::string_view bitBtn7Hint = "Aide | Appelle le fichier d'aide";
+inline constexpr std::string_view bitBtn1Hint = "Simplifie | Appelle la fiche de calculs simplifiés";
+inline constexpr std::string_view fichier1 = "&Fichier";
+inline constexpr std::string_view additionner1 = "Additi&onner";
+inline constexpr std::string_view additionner1Hint = "Aditionne les deux heures";
+inline constexpr std::string_view soustraire1 = "&Soustraire";
+inline constexpr std::string_view soustraire1Hint = "Soustrait les deux heures";
+inline constexpr std::string_view multiplier1 = "&Multiplier";
+inline constexpr std::string_view multiplier1Hint = "Appelle la fenêtre \"Multiplier\"";
+inline constexpr std::string_view diviser1 = "&Diviser";
+inline constexpr std::string_view diviser1Hint = "Appelle la fenêtre \"Diviser\"";
+inline constexpr std::string_view n2 = "&?";
+inline constexpr std::string_view aide1 = "Aide";
+inline constexpr std::string_view aide1Hint = "Appelle le fichier d'aide";
+inline constexpr std::string_view aPropos1 = "A &Propos";
+inline constexpr std::string_view aPropos1Hint = "Affiche la fenêtre \"A Propos\"";
+// Addition and subtraction
+inline constexpr std::string_view inputErrorCaption = "Erreur...";
+inline constexpr std::string_view inputError = "La saisie ne constitue pas un format d'heure  "
+                                               "reconnu. Entrez \"0\" pour les valeurs nulles.";
+inline constexpr std::string_view rangeError
+    = "Les valeurs correspondant aux minutes et  secondes ne doivent pas sortir de l'intervalle "
+      "de 0 à 59 et les valeurs  correspondant aux heures ne doivent pas être infèrieures à zéro.";
+inline constexpr std::string_view orderError = "Erreur : La première heure doit être  supèrieure "
+                                               "à la deuxième pour effectuer la soustraction.";
+// Advisory warnings of the multiply and divide launchers
+inline constexpr std::string_view multiplyWarning
+    = "Il est impossible de multiplier deux horaires entre elles.  Pour multiplier une heure par "
+      "un chiffre quelconque, utilisez la fenêtre  \"Multiplier\" ";
+inline constexpr std::string_view divideWarning
+    = "Il est impossible de diviser deux horaires entre elles, pour diviser une heure par un "
+      "chiffre quelconque  utilisez la fenêtre \"Diviser\".";
+} // namespace form3
 namespace form4 {
 inline constexpr std::string_view caption = "Multiplier";
-}
+inline constexpr std::string_view label1 = "Entrez votre heure sous forme HH:MM:SS";
+inline constexpr std::string_view colon = ":";
+inline constexpr std::string_view label4 = "Entrez la valeure entière par laquelle vous voulez";
+inline constexpr std::string_view label5 = "Multiplier votre heure";
+inline constexpr std::string_view label6 = "Résultat de la multiplication :";
+inline constexpr std::string_view label9
+    = "Pour les minutes et les secondes: respecter l'intervalle de 0 à 59";
+inline constexpr std::string_view bitBtn1 = "&Multiplier ";
+inline constexpr std::string_view inputErrorCaption = msg::inputErrorCaption;
+inline constexpr std::string_view inputError
+    = "Les valeurs entrées doivent être des nombres entiers.";
+inline constexpr std::string_view negativeTime
+    = "Les heures,minutes et secondes ne peuvent être infèrieures  à 0. ";
+inline constexpr std::string_view negativeFactor
+    = "Le nombre par lequel vous voulez multiplier ne doit pas être négatif";
+inline constexpr std::string_view above59
+    = "Les minutes et secondes ne peuvent être supèrieures à 59";
+} // namespace form4
 namespace form5 {
 inline constexpr std::string_view caption = "Diviser";
-}
+inline constexpr std::string_view label1 = "Entrez votre heure sous forme HH:MM:SS";
+inline constexpr std::string_view colon = ":";
+inline constexpr std::string_view label2 = "Entrez la valeur entière par laquelle vous voulez";
+inline constexpr std::string_view label3 = "diviser votre heure";
+inline constexpr std::string_view label4 = "Résultat de la division :";
+inline constexpr std::string_view label5
+    = "Pour les minutes et les secondes,respecter l'intervalle de 0 à 59.";
+inline constexpr std::string_view bitBtn1 = "&Diviser ";
+inline constexpr std::string_view inputErrorCaption = msg::inputErrorCaption;
+// Unlike the multiply window's, without a final period.
+inline constexpr std::string_view inputError
+    = "Les valeurs entrées doivent être des nombres entiers";
+inline constexpr std::string_view negativeTime
+    = "Les heures,minutes et secondes ne doivent pas être infèrieures  à 0.";
+inline constexpr std::string_view outOfRange
+    = "Les minutes et secondes ne peuvent sortir de l'intervalle de  0 à 59.";
+inline constexpr std::string_view divisorNotPositive
+    = "Le chiffre par lequel vous voulez diviser ne doit pas être  infèrieur ou égal à 0.";
+} // namespace form5
 
 // Captions of the toolkit's button kinds
 namespace kind {

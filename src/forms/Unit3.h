@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/fields.h"
 #include "toolkit/form.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace Ui {
 class TForm3;
 }
 
-// The detailed calculator.
+// The detailed calculator: two durations as hours, minutes and seconds, added or subtracted.
 class TForm3 : public lorvane::toolkit::Form
 {
     Q_OBJECT
@@ -18,7 +19,32 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
+    void DoHint();
+    void FormCreate();
+    void FormShow();
+    void BitBtn2Click();
+    void Additionner1Click();
+    void BitBtn3Click();
+    void Soustraire1Click();
+    void BitBtn4Click();
+    void Multiplier1Click();
+    void BitBtn5Click();
+    void Diviser1Click();
+    void BitBtn7Click();
+    void Aide1Click();
+    void APropos1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void add();
+    void subtract();
+    void launchMultiply();
+    void launchDivide();
+    lorvane::toolkit::Fields inputFields() const;
+    lorvane::toolkit::Fields allFields() const;
+
     std::unique_ptr<Ui::TForm3> ui;
 };
 

@@ -3,10 +3,13 @@
 #include "ui_Unit4.h"
 
 #include "core/messages.h"
+#include "toolkit/fields.h"
+#include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
 
 using namespace lorvane;
 using lorvane::toolkit::qs;
+namespace msg = core::msg::form4;
 
 TForm4 *Form4 = nullptr;
 
@@ -15,8 +18,31 @@ TForm4::TForm4(QWidget *parent)
     , ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
-    setWindowTitle(qs(core::msg::form4::caption));
+    setWindowTitle(qs(msg::caption));
+    ui->Label1->setText(qs(msg::label1));
+    for (QLabel *colon : { ui->Label2, ui->Label3, ui->Label7, ui->Label8 })
+        colon->setText(qs(msg::colon));
+    ui->Label4->setText(qs(msg::label4));
+    ui->Label5->setText(qs(msg::label5));
+    ui->Label6->setText(qs(msg::label6));
+    ui->Label9->setText(qs(msg::label9));
+    ui->BitBtn1->setText(qs(msg::bitBtn1));
+    setKind(ui->BitBtn2, toolkit::BitBtnKind::Cancel);
     setClientArea(427, 273);
+    setDefaultButton(ui->BitBtn1);
+    ui->Edit1->setFocus();
+
+    toolkit::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
 }
 
 TForm4::~TForm4() = default;
+
+void TForm4::BitBtn1Click()
+{
+    toolkit::normalizeFields(
+        { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4 }, msg::inputError, msg::inputErrorCaption);
+    const core::TimeTriple time = toolkit::readTime(ui->Edit1, ui->Edit2, ui->Edit3);
+    const std::int32_t factor = toolkit::readInteger(ui->Edit4);
+    toolkit::showOutcome(core::multiplyTime(time, factor), ui->Edit5, ui->Edit6, ui->Edit7);
+    toolkit::padSingleDigits({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit5, ui->Edit6, ui->Edit7 });
+}

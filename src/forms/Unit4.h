@@ -9,7 +9,7 @@ namespace Ui {
 class TForm4;
 }
 
-// The multiply window.
+// The multiply window: a time times a whole number.
 class TForm4 : public lorvane::toolkit::Form
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ class TForm4 : public lorvane::toolkit::Form
 public:
     explicit TForm4(QWidget *parent = nullptr);
     ~TForm4() override;
+
+    void BitBtn1Click();
 
 private:
     std::unique_ptr<Ui::TForm4> ui;

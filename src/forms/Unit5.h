@@ -9,7 +9,7 @@ namespace Ui {
 class TForm5;
 }
 
-// The divide window.
+// The divide window: a time divided by a whole number.
 class TForm5 : public lorvane::toolkit::Form
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ class TForm5 : public lorvane::toolkit::Form
 public:
     explicit TForm5(QWidget *parent = nullptr);
     ~TForm5() override;
+
+    void BitBtn1Click();
 
 private:
     std::unique_ptr<Ui::TForm5> ui;

@@ -24,8 +24,8 @@ Application::Application(int &argc, char **argv)
     , m_timeSettings(timeSettingsFrom(QLocale::system()))
 {
     // The program speaks French whatever the user's locale: Qt's own texts too.
-    if (m_qtTranslator->load(QStringLiteral("qtbase_fr"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (m_qtTranslator->load(
+            QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(m_qtTranslator.get());
     // The main window alone decides when the program ends.
     setQuitOnLastWindowClosed(false);

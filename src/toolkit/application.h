@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <functional>
 #include <memory>

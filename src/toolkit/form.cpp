@@ -18,8 +18,7 @@ namespace lorvane::toolkit {
 
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
-{
-}
+{ }
 
 Form::~Form() = default;
 
@@ -36,8 +35,7 @@ void Form::setClientArea(int width, int height, Border border)
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !isVisible()
-        && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
+    if (visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
         ensurePolished();
         adjustSize();
         if (const QScreen *screen = this->screen()) {

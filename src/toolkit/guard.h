@@ -13,11 +13,11 @@ void guarded(const std::function<void()> &handler);
 // Connects a signal to a handler of the receiver, run through guarded(). The signal's
 // arguments are dropped: handlers read the fields themselves.
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
-QMetaObject::Connection connectHandler(Sender *sender, Signal signal, Receiver *receiver,
-                                       Handler handler)
+QMetaObject::Connection connectHandler(
+    Sender *sender, Signal signal, Receiver *receiver, Handler handler)
 {
     return QObject::connect(sender, signal, receiver,
-                            [receiver, handler] { guarded([&] { (receiver->*handler)(); }); });
+        [receiver, handler] { guarded([&] { (receiver->*handler)(); }); });
 }
 
 } // namespace lorvane::toolkit

@@ -86,7 +86,8 @@ bool MaskEdit::cutSelection()
 void MaskEdit::copySelection() const
 {
     if (hasSelectedText())
-        QGuiApplication::clipboard()->setText(timeText().mid(selectionStart(), selectedText().size()));
+        QGuiApplication::clipboard()->setText(
+            timeText().mid(selectionStart(), selectedText().size()));
 }
 
 bool MaskEdit::restore()
@@ -104,7 +105,7 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
     } else if (event->matches(QKeySequence::Copy)) {
         copySelection();
     } else if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo)
-               || event->matches(QKeySequence::Redo)) {
+        || event->matches(QKeySequence::Redo)) {
         if (event->matches(QKeySequence::SelectAll))
             selectAll();
     } else if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
@@ -120,10 +121,10 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
     } else if (event->key() == Qt::Key_Delete && !(modifiers & ~Qt::ShiftModifier)) {
         edit([this] { return m_mask.deleteForward(); });
     } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right
-               || event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        || event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
         QLineEdit::keyPressEvent(event);
     } else if (!event->text().isEmpty() && event->text().at(0).isPrint()
-               && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         edit([this, text = event->text()] { return typeText(text); });
     } else {
         // Enter, function keys and the like belong to the window.
@@ -186,14 +187,17 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
     // Qt's own entries and their French texts, but every edit goes through the mask.
     QMenu menu(this);
     auto tr = [](const char *text) { return QLineEdit::tr(text); };
-    QAction *undo = menu.addAction(tr("&Undo"), this, [this] { edit([this] { return restore(); }); });
+    QAction *undo
+        = menu.addAction(tr("&Undo"), this, [this] { edit([this] { return restore(); }); });
     undo->setEnabled(m_mask.modified());
     menu.addSeparator();
-    QAction *cut = menu.addAction(tr("Cu&t"), this, [this] { edit([this] { return cutSelection(); }); });
+    QAction *cut
+        = menu.addAction(tr("Cu&t"), this, [this] { edit([this] { return cutSelection(); }); });
     QAction *copy = menu.addAction(tr("&Copy"), this, [this] { copySelection(); });
     menu.addAction(tr("&Paste"), this, [this] { edit([this] { return pasteClipboard(); }); })
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    QAction *remove = menu.addAction(tr("Delete"), this, [this] { edit([this] { return m_mask.deleteForward(); }); });
+    QAction *remove = menu.addAction(
+        tr("Delete"), this, [this] { edit([this] { return m_mask.deleteForward(); }); });
     cut->setEnabled(hasSelectedText());
     copy->setEnabled(hasSelectedText());
     remove->setEnabled(hasSelectedText());

@@ -52,8 +52,9 @@ void DialogSink::errorDisplay(const QString &text, const QString &title)
 
 void DialogSink::plainDialog(const QString &text, const QString &title)
 {
-    QDialog dialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QDialog dialog(nullptr,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("plainDialog"));
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/clock_arithmetic.h"
+
+#include "core/messages.h"
+
+namespace lorvane::core {
+namespace {
+
+Outcome refusal(std::string_view text)
+{
+    return Outcome { text, ClockResult {} };
+}
+
+Outcome accepted(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
+{
+    return Outcome { {},
+        ClockResult {
+            hours, static_cast<std::int32_t>(minutes), static_cast<std::int32_t>(seconds) } };
+}
+
+} // namespace
+
+Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
+{
+    if (!InClockRange(first) || !InClockRange(second))
+        return refusal(msg::form3::rangeError);
+    // Within the clock range one carry each is enough: seconds <= 118, minutes <= 119.
+    std::int64_t seconds = first.seconds + second.seconds;
+    std::int64_t minutes = first.minutes + second.minutes;
+    std::int64_t hours = std::int64_t { first.hours } + second.hours;
+    if (seconds >= 60) {
+        seconds -= 60;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        ++hours;
+    }
+    return accepted(hours, minutes, seconds);
+}
+
+Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
+{
+    if (!InClockRange(first) || !InClockRange(second))
+        return refusal(msg::form3::rangeError);
+    TimeTriple from = first;
+    if (second.seconds > from.seconds) {
+        from.seconds += 60;
+        --from.minutes;
+    }
+    if (second.minutes > from.minutes) {
+        from.minutes += 60;
+        --from.hours;
+    }
+    // After the borrows this holds exactly when first is the shorter time; equal times pass.
+    if (from.hours < second.hours)
+        return refusal(msg::form3::orderError);
+    return accepted(
+        from.hours - second.hours, from.minutes - second.minutes, from.seconds - second.seconds);
+}
+
+Outcome multiplyTime(const TimeTriple &time, std::int32_t factor)
+{
+    if (time.hours < 0 || time.minutes < 0 || time.seconds < 0)
+        return refusal(msg::form4::negativeTime);
+    if (factor < 0)
+        return refusal(msg::form4::negativeFactor);
+    if (time.minutes > 59 || time.seconds > 59)
+        return refusal(msg::form4::above59);
+    // Each product is below 2^62 and the carries are small, so nothing overflows.
+    std::int64_t seconds = std::int64_t { time.seconds } * factor;
+    std::int64_t minutes = std::int64_t { time.minutes } * factor;
+    std::int64_t hours = std::int64_t { time.hours } * factor;
+    minutes += seconds / 60;
+    seconds %= 60;
+    hours += minutes / 60;
+    minutes %= 60;
+    return accepted(hours, minutes, seconds);
+}
+
+Outcome divideTime(const TimeTriple &time, std::int32_t divisor)
+{
+    if (time.hours < 0 || time.minutes < 0 || time.seconds < 0)
+        return refusal(msg::form5::negativeTime);
+    if (time.minutes > 59 || time.seconds > 59)
+        return refusal(msg::form5::outOfRange);
+    if (divisor <= 0)
+        return refusal(msg::form5::divisorNotPositive);
+    const std::int64_t total
+        = std::int64_t { time.hours } * 3600 + time.minutes * 60 + time.seconds;
+    const std::int64_t quotient = total / divisor;
+    return accepted(quotient / 3600, quotient / 60 % 60, quotient % 60);
+}
+
+} // namespace lorvane::core

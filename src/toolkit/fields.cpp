@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/fields.h"
+
+#include "core/integer_text.h"
+#include "toolkit/application.h"
+#include "toolkit/qt_text.h"
+
+#include <QLineEdit>
+
+namespace lorvane::toolkit {
+
+namespace {
+
+// Writing the text a field already holds changes nothing, not even its caret.
+void write(QLineEdit *field, const std::string &text)
+{
+    const QString value = qs(text);
+    if (field->text() != value)
+        field->setText(value);
+}
+
+} // namespace
+
+void normalizeFields(const Fields &fields, std::string_view boxText, std::string_view boxCaption)
+{
+    try {
+        for (QLineEdit *field : fields)
+            write(field, core::NormalizeField(utf8(field->text())));
+    } catch (const std::exception &) {
+        Application::instance()->messageBox(qs(boxText), qs(boxCaption));
+    }
+}
+
+std::int32_t readInteger(const QLineEdit *field)
+{
+    return core::TextToInteger(utf8(field->text()));
+}
+
+core::TimeTriple readTime(
+    const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds)
+{
+    return core::readTimeTriple(utf8(hours->text()), utf8(minutes->text()), utf8(seconds->text()));
+}
+
+void showOutcome(
+    const core::Outcome &outcome, QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds)
+{
+    if (outcome.refused())
+        Application::instance()->showMessage(qs(outcome.refusal));
+    write(seconds, core::IntegerToText(outcome.result.seconds));
+    write(minutes, core::IntegerToText(outcome.result.minutes));
+    write(hours, core::IntegerToText(outcome.result.hours));
+}
+
+void padSingleDigits(const Fields &fields)
+{
+    for (QLineEdit *field : fields)
+        write(field, core::PadSingleDigits(utf8(field->text())));
+}
+
+} // namespace lorvane::toolkit

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The steps that every calculation command takes over its hours, minutes and seconds fields.
+#pragma once
+
+#include "core/clock_arithmetic.h"
+#include "core/time_fields.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class QLineEdit;
+
+namespace lorvane::toolkit {
+
+using Fields = std::vector<QLineEdit *>;
+
+// Rewrites each field, in order, as the canonical text of its number. The first field that does
+// not convert stops the pass and is told in a captioned box; nothing is passed on.
+void normalizeFields(const Fields &fields, std::string_view boxText, std::string_view boxCaption);
+
+// The unguarded re-read: throws ConvertError for a field that does not convert.
+std::int32_t readInteger(const QLineEdit *field);
+core::TimeTriple readTime(
+    const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds);
+
+// Shows a refused calculation's text in the plain dialog (nothing when it was not refused), then
+// writes the result, seconds first, as decimal text.
+void showOutcome(
+    const core::Outcome &outcome, QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds);
+
+// Gives a leading zero to every field whose whole text is one digit.
+void padSingleDigits(const Fields &fields);
+
+} // namespace lorvane::toolkit
