@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace lorvane::toolkit {
@@ -38,9 +39,13 @@ void Form::setVisible(bool visible)
     if (visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
         ensurePolished();
         adjustSize();
+        // move() places the frame, so centre the frame, not the client area.
+        create();
+        const QMargins frame = windowHandle()->frameMargins();
+        QRect outer(QPoint(), size().grownBy(frame));
         if (const QScreen *screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            outer.moveCenter(screen->availableGeometry().center());
+            move(outer.topLeft());
         }
     }
     if (visible && !m_shownBefore) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lorvane::toolkit {
 
@@ -62,8 +63,11 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
     auto *label = new QLabel(text, &dialog);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // As wide as the text needs, up to half the screen; longer texts wrap.
+    int width = label->fontMetrics().horizontalAdvance(text) + 1;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        label->setMaximumWidth(screen->geometry().width() / 2);
+        width = std::min(width, screen->geometry().width() / 2);
+    label->setFixedWidth(width);
 
     auto *ok = new QPushButton(qs(core::msg::dialogOk), &dialog);
     ok->setDefault(true);

@@ -1,2 +1,664 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-int main() { return 0; }
+#include "gui_test.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "forms.h"
+#include "toolkit/mask_edit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTextBrowser>
+#include <QUrl>
+#include <memory>
+
+using namespace lorvane;
+using test::Message;
+using toolkit::MaskEdit;
+
+namespace {
+
+enum class Command { AddButton, SubtractButton, AddMenu, SubtractMenu, AltI, AltS, Return, Enter };
+enum class Leave { Tab, AltV, ClickField2, ClickResult, ClickAddButton };
+
+const QString quickCaption = QStringLiteral("Erreur de saisie");
+const QString quickText = QStringLiteral("La saisie ne constitue pas un format d'heure  reconnu.");
+const QString maskError = QStringLiteral(
+    "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications.");
+
+// Empty when the window, frame included, sits in the middle of its screen's work area.
+QString offCentre(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
+        area.y() + (area.height() - frame.height()) / 2);
+    if ((frame.topLeft() - expected).manhattanLength() <= 1)
+        return {};
+    return QStringLiteral("frame at %1,%2, centred would be %3,%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(expected.x())
+        .arg(expected.y());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Leave)
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Forms> m_forms;
+
+    static std::vector<Message> messages() { return test::fixture()->sink.take(); }
+    template <typename T> static T *child(const char *name)
+    {
+        T *found = Form1->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    static MaskEdit *field1() { return child<MaskEdit>("MaskEdit1"); }
+    static MaskEdit *field2() { return child<MaskEdit>("MaskEdit2"); }
+    static QLineEdit *result() { return child<QLineEdit>("Edit1"); }
+    static QString status() { return child<QStatusBar>("StatusBar1")->currentMessage(); }
+
+    // Clicks the field, goes to its start and types keys as a user would; '>' is the Right arrow.
+    static void typeInto(MaskEdit *field, const QString &keys)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Home);
+        for (const QChar c : keys) {
+            if (c == u'>')
+                QTest::keyClick(field, Qt::Key_Right);
+            else
+                QTest::keyClick(field, c.toLatin1());
+        }
+    }
+
+    // Types a into the first field and b into the second; a field left with an incomplete change
+    // keeps the focus, so it is typed last. An empty entry leaves its field untouched.
+    static void fill(const QString &a, const QString &b)
+    {
+        if (!a.isEmpty())
+            typeInto(field1(), a);
+        if (b.isEmpty())
+            return;
+        if (field1()->mask().modified() && !field1()->mask().isComplete()) {
+            QTest::keyClick(field1(), Qt::Key_Escape);
+            typeInto(field2(), b);
+            typeInto(field1(), a);
+        } else {
+            typeInto(field2(), b);
+        }
+    }
+
+    static void run(Command command)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        switch (command) {
+        case Command::AddButton:
+            QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+            break;
+        case Command::SubtractButton:
+            QTest::mouseClick(child<QPushButton>("BitBtn2"), Qt::LeftButton);
+            break;
+        case Command::AddMenu:
+            child<QAction>("Additionner1")->trigger();
+            break;
+        case Command::SubtractMenu:
+            child<QAction>("Soustraire1")->trigger();
+            break;
+        case Command::AltI:
+        case Command::AltS: {
+            QPushButton *button
+                = child<QPushButton>(command == Command::AltI ? "BitBtn1" : "BitBtn2");
+            QSignalSpy clicked(button, &QPushButton::clicked);
+            QTest::keyClick(
+                focus, command == Command::AltI ? Qt::Key_I : Qt::Key_S, Qt::AltModifier);
+            QVERIFY(clicked.count() == 1 || clicked.wait(2000));
+            break;
+        }
+        case Command::Return:
+            QTest::keyClick(focus, Qt::Key_Return);
+            break;
+        case Command::Enter:
+            QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        }
+    }
+
+    static void leave(Leave how)
+    {
+        MaskEdit *field = field1();
+        switch (how) {
+        case Leave::Tab:
+            QTest::keyClick(field, Qt::Key_Tab);
+            break;
+        case Leave::AltV:
+            QTest::keyClick(field, Qt::Key_V, Qt::AltModifier);
+            break;
+        case Leave::ClickField2:
+            QTest::mouseClick(field2(), Qt::LeftButton);
+            break;
+        case Leave::ClickResult:
+            QTest::mouseClick(result(), Qt::LeftButton);
+            break;
+        case Leave::ClickAddButton:
+            QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+            break;
+        }
+    }
+
+    static QWidget *helpViewer()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("helpViewer"))
+                return w;
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        m_forms = std::make_unique<Forms>();
+        QVERIFY(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->activateWindow();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        // The application outlives the forms: forget a hint left by the last test's pointer.
+        QStatusTipEvent noTip { QString() };
+        QCoreApplication::sendEvent(Form1, &noTip);
+        messages();
+    }
+
+    void cleanup()
+    {
+        if (QWidget *viewer = helpViewer())
+            viewer->close();
+        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> { Form1 });
+        QCOMPARE(messages(), std::vector<Message> {});
+        m_forms.reset();
+        QVERIFY(!Form1);
+    }
+
+    void startsWithBlankFieldsAndFocusInFirst()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Lorvane"));
+        for (MaskEdit *field : { field1(), field2() }) {
+            QCOMPARE(field->text(), QStringLiteral("__:__:__"));
+            QCOMPARE(field->timeText(), QStringLiteral("  :  :  "));
+        }
+        QCOMPARE(result()->text(), QString());
+        QCOMPARE(status(), QString());
+        QCOMPARE(QApplication::focusWidget(), field1());
+        QCOMPARE(child<QPushButton>("BitBtn1")->text(), QStringLiteral("Add&itionner"));
+        QCOMPARE(child<QPushButton>("BitBtn2")->text(), QStringLiteral("&Soustraire"));
+        QCOMPARE(child<QPushButton>("BitBtn3")->text(), QStringLiteral("&Aide"));
+        QCOMPARE(child<QPushButton>("BitBtn4")->text(), QStringLiteral("&Quitter"));
+    }
+
+    void typedKeysFillTheMask_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("whole time") << "100000"
+                                    << "10:00:00"
+                                    << "10:00:00";
+        QTest::newRow("hour tens skipped") << ">90500"
+                                           << "_9:05:00"
+                                           << " 9:05:00";
+        QTest::newRow("separator jumps") << "1:0000"
+                                         << "1_:00:00"
+                                         << "1 :00:00";
+        QTest::newRow("partial") << "123"
+                                 << "12:3_:__"
+                                 << "12:3 :  ";
+    }
+    void typedKeysFillTheMask()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        typeInto(field1(), keys);
+        QCOMPARE(field1()->text(), shown);
+        QCOMPARE(field1()->timeText(), read);
+    }
+
+    void calculatorWritesTheTimeOfDay_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("add wraps past midnight") << "100000"
+                                                 << "153000" << Command::AddButton << "01:30:00";
+        QTest::newRow("subtract drops the sign")
+            << "100000"
+            << "153000" << Command::SubtractButton << "05:30:00";
+        QTest::newRow("add from menu") << "080000"
+                                       << "100000" << Command::AddMenu << "18:00:00";
+        QTest::newRow("subtract from menu") << "080000"
+                                            << "100000" << Command::SubtractMenu << "02:00:00";
+        QTest::newRow("largest sum") << "235959"
+                                     << "235959" << Command::AddButton << "23:59:58";
+        QTest::newRow("equal times") << "235959"
+                                     << "235959" << Command::SubtractMenu << "00:00:00";
+        QTest::newRow("one-digit hour, add") << ">90500"
+                                             << "000001" << Command::AddMenu << "09:05:01";
+        QTest::newRow("one-digit hour, subtract")
+            << ">90500"
+            << "000001" << Command::SubtractButton << "09:04:59";
+    }
+    void calculatorWritesTheTimeOfDay()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(Command, command);
+        QFETCH(QString, expected);
+        fill(a, b);
+        run(command);
+        QCOMPARE(result()->text(), expected);
+        QCOMPARE(messages(), std::vector<Message> {});
+    }
+
+    // Enter, the access keys and the menu do not move the focus, so the field is not checked.
+    void commandsRunWithoutFieldCheck_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Return in first field") << "1:0000"
+                                               << "000000" << Command::Return << "01:00:00";
+        QTest::newRow("keypad Enter in second field") << "100000"
+                                                      << "2:3000" << Command::Enter << "07:30:00";
+        QTest::newRow("menu add") << "1:0000"
+                                  << "013000" << Command::AddMenu << "02:30:00";
+        QTest::newRow("menu subtract") << "1:0000"
+                                       << "013000" << Command::SubtractMenu << "00:30:00";
+        QTest::newRow("Alt+I adds") << "1:0000"
+                                    << "013000" << Command::AltI << "02:30:00";
+        QTest::newRow("Alt+S subtracts") << "100000"
+                                         << "2:3000" << Command::AltS << "07:30:00";
+    }
+    void commandsRunWithoutFieldCheck()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(Command, command);
+        QFETCH(QString, expected);
+        fill(a, b);
+        QWidget *focus = QApplication::focusWidget();
+        const QString typed = static_cast<QLineEdit *>(focus)->text();
+        run(command);
+        QCOMPARE(result()->text(), expected);
+        QCOMPARE(messages(), std::vector<Message> {});
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(static_cast<QLineEdit *>(focus)->text(), typed);
+    }
+
+    void badFieldsAreReportedAndResultKept_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("error");
+        const QString blank = QStringLiteral("'  :  :  ' n'est pas une heure correcte.");
+        QTest::newRow("both untouched") << ""
+                                        << "" << Command::SubtractButton << 2 << blank;
+        QTest::newRow("first untouched") << ""
+                                         << "100000" << Command::AddButton << 1 << blank;
+        QTest::newRow("hour 25") << "250000"
+                                 << "010000" << Command::AddButton << 1
+                                 << "'25:00:00' n'est pas une heure correcte.";
+        QTest::newRow("minute 60")
+            << "100000"
+            << "236000" << Command::SubtractMenu << 1 << "'23:60:00' n'est pas une heure correcte.";
+        QTest::newRow("first failing field ends it")
+            << "250000"
+            << "" << Command::AddMenu << 2 << "'25:00:00' n'est pas une heure correcte.";
+        QTest::newRow("blank hours, Return")
+            << "100000"
+            << ":3000" << Command::Return << 1 << "'  :30:00' n'est pas une heure correcte.";
+        QTest::newRow("blank hours, menu")
+            << "100000"
+            << ":3000" << Command::SubtractMenu << 1 << "'  :30:00' n'est pas une heure correcte.";
+        QTest::newRow("blank seconds, menu")
+            << "123"
+            << "000000" << Command::AddMenu << 1 << "'12:3 :  ' n'est pas une heure correcte.";
+    }
+    void badFieldsAreReportedAndResultKept()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(Command, command);
+        QFETCH(int, boxes);
+        QFETCH(QString, error);
+        result()->setText(QStringLiteral("12:34:56"));
+        fill(a, b);
+        run(command);
+        std::vector<Message> expected(boxes, Message { Message::Box, quickCaption, quickText });
+        expected.push_back({ Message::Error, QStringLiteral("Lorvane"), error });
+        QCOMPARE(messages(), expected);
+        QCOMPARE(result()->text(), QStringLiteral("12:34:56"));
+    }
+
+    void incompleteChangeKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<int>("firstBlank");
+        QTest::newRow("click on Additionner") << "1" << Leave::ClickAddButton << 1;
+        QTest::newRow("Tab") << "123" << Leave::Tab << 4;
+        QTest::newRow("Alt+V") << "1:0000" << Leave::AltV << 1;
+        QTest::newRow("click on other field") << "12345" << Leave::ClickField2 << 7;
+        QTest::newRow("click on result") << "123" << Leave::ClickResult << 4;
+    }
+    void incompleteChangeKeepsTheFocus()
+    {
+        QFETCH(QString, keys);
+        QFETCH(Leave, how);
+        QFETCH(int, firstBlank);
+        MaskEdit *field = field1();
+        typeInto(field, keys);
+        const QString typed = field->text();
+        QTest::keyClick(field, Qt::Key_End);
+
+        leave(how);
+        QCOMPARE(messages(),
+            (std::vector<Message> { { Message::Error, QStringLiteral("Lorvane"), maskError } }));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->cursorPosition(), firstBlank);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(result()->text(), QString());
+
+        // Escape gives the change up; then nothing holds the focus back.
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(field->text(), QStringLiteral("__:__:__"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field2());
+        QCOMPARE(messages(), std::vector<Message> {});
+    }
+
+    void unchangedOrCompleteFieldLetsTheFocusGo_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("untouched, Tab") << "" << Leave::Tab << "MaskEdit2";
+        QTest::newRow("untouched, Alt+V") << "" << Leave::AltV << "MaskEdit2";
+        QTest::newRow("untouched, click on result") << "" << Leave::ClickResult << "Edit1";
+        QTest::newRow("complete, Tab") << "100000" << Leave::Tab << "MaskEdit2";
+        QTest::newRow("complete, click on other field")
+            << "100000" << Leave::ClickField2 << "MaskEdit2";
+    }
+    void unchangedOrCompleteFieldLetsTheFocusGo()
+    {
+        QFETCH(QString, keys);
+        QFETCH(Leave, how);
+        QFETCH(QString, target);
+        if (!keys.isEmpty())
+            typeInto(field1(), keys);
+        leave(how);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), target);
+        QCOMPARE(messages(), std::vector<Message> {});
+    }
+
+    void menuOpensWhileFieldKeepsFocus()
+    {
+        typeInto(field1(), QStringLiteral("1"));
+        QTest::keyClick(field1(), Qt::Key_F, Qt::AltModifier);
+        auto *menu = child<QMenu>("Fichier1");
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(messages(), std::vector<Message> {});
+        menu->close();
+    }
+
+    void controlHintsGoToStatusBar_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Additionner") << "Label1"
+                                     << "BitBtn1"
+                                     << " Aditionne les deux heures"
+                                     << "Additionne ";
+        QTest::newRow("Soustraire") << "BitBtn1"
+                                    << "BitBtn2"
+                                    << " Soustrait les deux heures"
+                                    << "Soustrait ";
+        QTest::newRow("Aide") << "BitBtn2"
+                              << "BitBtn3"
+                              << " Appelle le fichier d'aide"
+                              << "Aide ";
+        QTest::newRow("Quitter") << "BitBtn3"
+                                 << "BitBtn4"
+                                 << " Quitte l'Application"
+                                 << "Quitte ";
+        QTest::newRow("Details") << "BitBtn4"
+                                 << "BitBtn5"
+                                 << " Permet un calcul plus détaillé"
+                                 << "Détaille ";
+        QTest::newRow("label") << "BitBtn1"
+                               << "Label1"
+                               << ""
+                               << "";
+        QTest::newRow("result") << "BitBtn2"
+                                << "Edit1"
+                                << ""
+                                << "";
+        QTest::newRow("field") << "BitBtn5"
+                               << "MaskEdit2"
+                               << ""
+                               << "";
+    }
+    void controlHintsGoToStatusBar()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, hint);
+        QFETCH(QString, tip);
+        auto *source = Form1->findChild<QWidget *>(from);
+        auto *target = Form1->findChild<QWidget *>(to);
+        QVERIFY(source && target);
+        // Start from a real move: a window shown under a still pointer gets no enter event.
+        QTest::mouseMove(Form1->centralWidget(), QPoint(1, 1));
+        QTest::mouseMove(source);
+        QTRY_COMPARE(status(), source->statusTip());
+        QTest::mouseMove(target);
+        QTRY_COMPARE(status(), hint);
+        QCOMPARE(toolkit::Application::instance()->hint(), hint);
+        QCOMPARE(target->toolTip(), tip);
+    }
+
+    void menuHintsGoToStatusBar_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Additionner") << "Fichier1"
+                                     << "Additionner1"
+                                     << "Aditionne les deux heures";
+        QTest::newRow("Quitter") << "Fichier1"
+                                 << "Quitter1"
+                                 << "Quitte l'Application";
+        QTest::newRow("Aide") << "N2"
+                              << "Aide1"
+                              << "Appelle le fichier d'aide";
+        QTest::newRow("A Propos") << "N2"
+                                  << "APropos1"
+                                  << "Affiche la fenêtre \"A Propos\" ";
+    }
+    void menuHintsGoToStatusBar()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, action);
+        QFETCH(QString, hint);
+        auto *popup = Form1->findChild<QMenu *>(menu);
+        auto *item = Form1->findChild<QAction *>(action);
+        auto *bar = child<QMenuBar>("MainMenu1");
+        QVERIFY(popup && item);
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+        QTRY_VERIFY(popup->isVisible());
+        popup->setActiveAction(item);
+        QCOMPARE(status(), hint);
+        QCOMPARE(toolkit::Application::instance()->hint(), hint);
+        popup->close();
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(status(), QString());
+        QCOMPARE(toolkit::Application::instance()->hint(), QString());
+    }
+
+    void helpOpensAtTheTopic_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("anchor");
+        QTest::newRow("Aide button") << "button"
+                                     << "contexte1";
+        QTest::newRow("F1") << "F1"
+                            << "contexte2";
+        QTest::newRow("Aide menu") << "menu"
+                                   << "contexte2";
+    }
+    void helpOpensAtTheTopic()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, anchor);
+        if (how == u"button")
+            QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        else if (how == u"F1")
+            QTest::keyClick(Form1, Qt::Key_F1);
+        else
+            child<QAction>("Aide1")->trigger();
+        QWidget *viewer = helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser);
+        QCOMPARE(browser->source().fragment(), anchor);
+        QCOMPARE(QDir::cleanPath(browser->source().toLocalFile()),
+            QDir::cleanPath(QStringLiteral(LORVANE_TEST_HELP_FILE)));
+        QVERIFY(!browser->toPlainText().isEmpty());
+        QCOMPARE(messages(), std::vector<Message> {});
+        viewer->close();
+    }
+
+    void missingHelpFileIsNamedInTheViewer()
+    {
+        const QString path = QDir::tempPath() + QStringLiteral("/lorvane-absent/Vexmor.hlp");
+        toolkit::Application::instance()->setHelpFile(path);
+        QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QWidget *viewer = helpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser);
+        QCOMPARE(browser->toPlainText(),
+            QStringLiteral("Impossible d'ouvrir le fichier d'aide « %1 ».").arg(path));
+        QCOMPARE(messages(), std::vector<Message> {});
+        viewer->close();
+    }
+
+    void aboutShowsAFreshModalWindowEachTime()
+    {
+        struct Shown
+        {
+            bool about = false;
+            bool isGlobalForm2 = false;
+            QString title;
+            bool modal = false;
+            QString offCentre;
+            bool previousGone = false;
+        };
+        std::vector<Shown> shown;
+        QPointer<QWidget> previous;
+        auto record = [&](QWidget *modal) {
+            Shown s;
+            s.about = qobject_cast<TForm2 *>(modal) != nullptr;
+            s.isGlobalForm2 = modal == Form2;
+            s.title = modal->windowTitle();
+            s.modal = modal->isVisible() && modal->windowModality() == Qt::ApplicationModal;
+            s.offCentre = offCentre(modal);
+            s.previousGone = previous.isNull();
+            shown.push_back(s);
+            previous = modal;
+        };
+        QAction *about = child<QAction>("APropos1");
+
+        test::onModal([&](QWidget *modal) {
+            record(modal);
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        about->trigger();
+        QVERIFY(previous.isNull());
+        test::onModal([&](QWidget *modal) {
+            record(modal);
+            modal->close();
+        });
+        about->trigger();
+        QVERIFY(previous.isNull());
+
+        QCOMPARE(shown.size(), std::size_t(2));
+        for (const Shown &s : shown) {
+            QVERIFY(s.about);
+            QVERIFY(!s.isGlobalForm2);
+            QCOMPARE(s.title, QStringLiteral("A Propos de Lorvane"));
+            QVERIFY(s.modal);
+            QVERIFY(s.previousGone);
+        }
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(messages(), std::vector<Message> {});
+        for (const Shown &s : shown)
+            QCOMPARE(s.offCentre, QString());
+    }
+
+    void quitCommandsEndTheProgram_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Quitter button") << 0;
+        QTest::newRow("Quitter menu") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void quitCommandsEndTheProgram()
+    {
+        QFETCH(int, how);
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(5000);
+        QTimer::singleShot(0, Form1, [how] {
+            if (how == 0)
+                QTest::mouseClick(child<QPushButton>("BitBtn4"), Qt::LeftButton);
+            else if (how == 1)
+                child<QAction>("Quitter1")->trigger();
+            else
+                Form1->close();
+        });
+        const int rc = QCoreApplication::exec();
+        QCOMPARE(rc, 0);
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+LORVANE_GUI_TEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,2 +1,132 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-int main() { return 0; }
+#include "gui_test.h"
+
+#include "Unit2.h"
+#include "toolkit/form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <memory>
+
+using namespace lorvane;
+using test::Message;
+
+class Form2Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> m_form;
+
+    QLabel *label(const char *name) const
+    {
+        return m_form->findChild<QLabel *>(QLatin1String(name));
+    }
+    QPushButton *okButton() const
+    {
+        return m_form->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<TForm2>();
+        test::fixture()->sink.take();
+    }
+
+    void cleanup()
+    {
+        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> {});
+        QCOMPARE(test::fixture()->sink.take(), std::vector<Message> {});
+        m_form.reset();
+    }
+
+    void showsCaptionTextsAndFixedClientArea()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("A Propos de Lorvane"));
+        QCOMPARE(m_form->centralWidget()->size(), QSize(309, 236));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        QVERIFY(label("Label1") && label("Label2") && label("Label6"));
+        QCOMPARE(label("Label1")->text(), QStringLiteral("A propos de"));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Lorvane"));
+        QCOMPARE(label("Label6")->text(), QStringLiteral("Version 1.0"));
+        QVERIFY(okButton());
+        QCOMPARE(okButton()->text(), QStringLiteral("OK"));
+        // Every text shows whole, inside its panel.
+        for (QLabel *each : m_form->findChildren<QLabel *>()) {
+            if (each->text().isEmpty())
+                continue;
+            QVERIFY2(each->width() >= each->sizeHint().width(), qPrintable(each->objectName()));
+            QVERIFY2(each->parentWidget()->rect().contains(each->geometry()),
+                qPrintable(each->objectName()));
+        }
+        m_form->close();
+    }
+
+    void modalDisplayEndsWithItsResult_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("click on OK") << "click" << int(toolkit::mrOk);
+        QTest::newRow("Enter") << "return" << int(toolkit::mrOk);
+        QTest::newRow("keypad Enter") << "enter" << int(toolkit::mrOk);
+        QTest::newRow("close box") << "close" << int(toolkit::mrCancel);
+    }
+    void modalDisplayEndsWithItsResult()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        QCOMPARE(int(toolkit::mrOk), 1);
+        QCOMPARE(int(toolkit::mrCancel), 2);
+        QWidget *shown = nullptr;
+        test::onModal([&](QWidget *modal) {
+            shown = modal;
+            if (how == u"click")
+                QTest::mouseClick(okButton(), Qt::LeftButton);
+            else if (how == u"return")
+                QTest::keyClick(modal, Qt::Key_Return);
+            else if (how == u"enter")
+                QTest::keyClick(modal, Qt::Key_Enter, Qt::KeypadModifier);
+            else
+                modal->close();
+        });
+        QCOMPARE(m_form->showModal(), expected);
+        QCOMPARE(shown, static_cast<QWidget *>(m_form.get()));
+        QVERIFY(!m_form->isVisible());
+        QCOMPARE(m_form->windowModality(), Qt::NonModal);
+    }
+
+    void modalDisplayIsCentredOnScreen()
+    {
+        QString offCentre;
+        test::onModal([&](QWidget *modal) {
+            const QRect frame = modal->frameGeometry();
+            const QRect area = modal->screen()->availableGeometry();
+            const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
+                area.y() + (area.height() - frame.height()) / 2);
+            if ((frame.topLeft() - expected).manhattanLength() > 1)
+                offCentre = QStringLiteral("frame at %1,%2, centred would be %3,%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(expected.x())
+                                .arg(expected.y());
+            modal->close();
+        });
+        m_form->showModal();
+        QCOMPARE(offCentre, QString());
+    }
+
+    // A result left from an earlier showing must not end or decide the next one.
+    void eachShowingStartsWithoutResult()
+    {
+        test::onModal([this](QWidget *) { QTest::mouseClick(okButton(), Qt::LeftButton); });
+        QCOMPARE(m_form->showModal(), int(toolkit::mrOk));
+        test::onModal([](QWidget *modal) { modal->close(); });
+        QCOMPARE(m_form->showModal(), int(toolkit::mrCancel));
+    }
+};
+
+LORVANE_GUI_TEST_MAIN(Form2Test)
+#include "form2_test.moc"
