@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace lorvane::toolkit {
@@ -24,7 +25,8 @@ void centreOnScreen(QWidget &window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window.frameGeometry();
+    window.winId(); // creates the native window, so that its frame is known
+    QRect frame(QPoint(), window.size().grownBy(window.windowHandle()->frameMargins()));
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
 }
