@@ -2,6 +2,7 @@
 #include "toolkit/application.h"
 
 #include "core/errors.h"
+#include "core/messages.h"
 #include "core/text_rules.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_sink.h"
@@ -112,7 +113,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         showException(error);
     } catch (...) {
-        showException(core::Error("Erreur inconnue"));
+        showException(core::Error(std::string(core::msg::unknownError)));
     }
     return true;
 }

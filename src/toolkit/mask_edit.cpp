@@ -145,6 +145,9 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     // The X11 selection paste goes through the mask like any other.
     if (event->button() == Qt::MiddleButton) {
+        edit([this] {
+            return m_mask.paste(utf8(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+        });
         event->accept();
         return;
     }

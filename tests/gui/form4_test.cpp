@@ -17,6 +17,7 @@ enum class Run { ReturnIn1, ReturnIn2, ReturnIn3, ReturnIn4, KeypadEnterIn3, Alt
 enum class Close { Escape, CancelButton, CloseBox };
 
 const QString boxCaption = QStringLiteral("Erreur de saisie");
+// With a final period, unlike the divide window's.
 const QString boxText = QStringLiteral("Les valeurs entrées doivent être des nombres entiers.");
 // No blank after the comma, two blanks before "à", one blank after the final period.
 const QString negativeTime

@@ -17,13 +17,17 @@ enum class Run { ReturnIn1, ReturnIn2, ReturnIn3, ReturnIn4, KeypadEnterIn3, Alt
 enum class Close { Escape, CancelButton, CloseBox };
 
 const QString boxCaption = QStringLiteral("Erreur de saisie");
-const QString boxText = QStringLiteral("Les valeurs entrées doivent être des nombres entiers.");
-// No blank after the comma, two blanks before "à", one blank after the final period.
+// Without a final period, unlike the multiply window's.
+const QString boxText = QStringLiteral("Les valeurs entrées doivent être des nombres entiers");
+// No blank after the comma, two blanks before "à".
 const QString negativeTime
-    = QStringLiteral("Les heures,minutes et secondes ne peuvent être infèrieures  à 0. ");
-const QString negativeFactor
-    = QStringLiteral("Le nombre par lequel vous voulez multiplier ne doit pas être négatif");
-const QString above59 = QStringLiteral("Les minutes et secondes ne peuvent être supèrieures à 59");
+    = QStringLiteral("Les heures,minutes et secondes ne doivent pas être infèrieures  à 0.");
+// Two blanks before "0".
+const QString outOfRange
+    = QStringLiteral("Les minutes et secondes ne peuvent sortir de l'intervalle de  0 à 59.");
+// Two blanks before "infèrieur".
+const QString divisorNotPositive = QStringLiteral(
+    "Le chiffre par lequel vous voulez diviser ne doit pas être  infèrieur ou égal à 0.");
 
 QString notAnInteger(const QString &text)
 {
@@ -107,11 +111,11 @@ private slots:
     {
         TForm5 window;
         open(window);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Multiplier"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Diviser"));
         QCOMPARE(window.centralWidget()->size(), QSize(427, 273));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(button(window, 1)->text(), QStringLiteral("&Multiplier "));
+        QCOMPARE(button(window, 1)->text(), QStringLiteral("&Diviser "));
         QCOMPARE(button(window, 2)->text(), QStringLiteral("Annuler"));
         for (int n = 5; n <= 7; ++n)
             QVERIFY(edit(window, n)->isReadOnly());
@@ -132,7 +136,8 @@ private slots:
             visited, (QStringList { "Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "Edit1" }));
     }
 
-    void multipliesWithCarryOrRefusesWithOneDialog_data()
+    // The whole seconds of the time divided, the part below one second dropped.
+    void dividesTheWholeTimeOrRefusesWithOneDialog_data()
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("after");
@@ -140,47 +145,63 @@ private slots:
         auto row = [](const char *name, QStringList typed, QStringList after, QString refusal) {
             QTest::newRow(name) << typed << after << refusal;
         };
-        row("carry into minutes and hours", { "1", "30", "45", "3" },
-            { "01", "30", "45", "3", "04", "32", "15" }, {});
-        row("seconds carry", { "0", "0", "59", "2" }, { "00", "00", "59", "2", "00", "01", "58" },
+        row("hours remainder goes into minutes", { "10", "0", "0", "3" },
+            { "10", "00", "00", "3", "03", "20", "00" }, {});
+        row("half of odd hours", { "3", "0", "0", "2" },
+            { "03", "00", "00", "2", "01", "30", "00" }, {});
+        row("remainders carried down twice", { "5", "2", "0", "3" },
+            { "05", "02", "00", "3", "01", "40", "40" }, {});
+        row("below one second", { "0", "0", "1", "2" }, { "00", "00", "01", "2", "00", "00", "00" },
             {});
-        row("carry larger than one", { "0", "59", "59", "61" },
-            { "00", "59", "59", "61", "60", "58", "59" }, {});
-        row("hours beyond a day", { "23", "59", "59", "2" },
-            { "23", "59", "59", "2", "47", "59", "58" }, {});
-        row("factor one", { "0", "59", "59", "1" }, { "00", "59", "59", "1", "00", "59", "59" },
+        row("already exact", { "1", "0", "30", "2" }, { "01", "00", "30", "2", "00", "30", "15" },
             {});
-        row("factor zero", { "5", "10", "20", "0" }, { "05", "10", "20", "0", "00", "00", "00" },
+        row("odd minutes", { "1", "1", "0", "2" }, { "01", "01", "00", "2", "00", "30", "30" }, {});
+        row("hour by seven", { "1", "0", "0", "7" }, { "01", "00", "00", "7", "00", "08", "34" },
             {});
-        row("large factor", { "2", "30", "0", "1000" },
-            { "02", "30", "00", "1000", "2500", "00", "00" }, {});
-        row("largest hours", { "2147483647", "0", "0", "1" },
-            { "2147483647", "00", "00", "1", "2147483647", "00", "00" }, {});
-        row("inputs normalised", { "007", "+5", " 5", "04" },
-            { "07", "05", "05", "4", "28", "20", "20" }, {});
-        row("all zero", { "0", "0", "0", "0" }, { "00", "00", "00", "0", "00", "00", "00" }, {});
-        row("hours product beyond 32 bits", { "100000", "0", "0", "100000" },
-            { "100000", "00", "00", "100000", "10000000000", "00", "00" }, {});
-        row("seconds product beyond 32 bits", { "0", "0", "59", "40000000" },
-            { "00", "00", "59", "40000000", "655555", "33", "20" }, {});
-        row("largest time and factor", { "2147483647", "59", "59", "2147483647" },
-            { "2147483647", "59", "59", "2147483647", "4611686016279307732", "45", "53" }, {});
-        row("negative factor", { "1", "2", "3", "-1" },
-            { "01", "02", "03", "-1", "00", "00", "00" }, negativeFactor);
-        row("negative factor before minutes above 59", { "1", "60", "0", "-1" },
-            { "01", "60", "00", "-1", "00", "00", "00" }, negativeFactor);
-        row("minutes above 59", { "1", "60", "0", "2" },
-            { "01", "60", "00", "2", "00", "00", "00" }, above59);
+        row("two hours by three", { "2", "0", "0", "3" },
+            { "02", "00", "00", "3", "00", "40", "00" }, {});
+        row("divisor above the minutes", { "0", "59", "59", "60" },
+            { "00", "59", "59", "60", "00", "00", "59" }, {});
+        row("minutes and seconds together", { "0", "1", "3", "7" },
+            { "00", "01", "03", "7", "00", "00", "09" }, {});
+        row("minutes above the divisor", { "1", "30", "0", "2" },
+            { "01", "30", "00", "2", "00", "45", "00" }, {});
+        row("every field divided", { "2", "30", "30", "3" },
+            { "02", "30", "30", "3", "00", "50", "10" }, {});
+        row("hours above the divisor", { "10", "30", "0", "5" },
+            { "10", "30", "00", "5", "02", "06", "00" }, {});
+        row("half second dropped", { "6", "30", "45", "2" },
+            { "06", "30", "45", "2", "03", "15", "22" }, {});
+        row("hours equal to the divisor", { "3", "2", "0", "3" },
+            { "03", "02", "00", "3", "01", "00", "40" }, {});
+        row("minutes equal to the divisor", { "1", "2", "0", "2" },
+            { "01", "02", "00", "2", "00", "31", "00" }, {});
+        row("a day by its hours", { "24", "0", "0", "24" },
+            { "24", "00", "00", "24", "01", "00", "00" }, {});
+        row("divisor one", { "100", "59", "59", "1" },
+            { "100", "59", "59", "1", "100", "59", "59" }, {});
+        row("inputs normalised", { "007", "+5", " 5", "01" },
+            { "07", "05", "05", "1", "07", "05", "05" }, {});
+        row("hours in minutes beyond 32 bits", { "40000000", "0", "0", "50000000" },
+            { "40000000", "00", "00", "50000000", "00", "48", "00" }, {});
+        row("largest time by one", { "2147483647", "59", "59", "1" },
+            { "2147483647", "59", "59", "1", "2147483647", "59", "59" }, {});
+        row("largest time by seven", { "2147483647", "59", "59", "7" },
+            { "2147483647", "59", "59", "7", "306783378", "17", "08" }, {});
+        row("divisor zero", { "1", "0", "0", "0" }, { "01", "00", "00", "0", "00", "00", "00" },
+            divisorNotPositive);
+        row("negative divisor", { "1", "0", "0", "-2" },
+            { "01", "00", "00", "-2", "00", "00", "00" }, divisorNotPositive);
+        row("minutes above 59 before the divisor", { "1", "60", "0", "0" },
+            { "01", "60", "00", "0", "00", "00", "00" }, outOfRange);
         row("seconds above 59", { "0", "0", "75", "2" },
-            { "00", "00", "75", "2", "00", "00", "00" }, above59);
-        row("negative hours before all else", { "-1", "75", "0", "-2" },
-            { "-1", "75", "00", "-2", "00", "00", "00" }, negativeTime);
-        row("hexadecimal minus one", { "$FFFFFFFF", "0", "0", "1" },
-            { "-1", "00", "00", "1", "00", "00", "00" }, negativeTime);
-        row("negative seconds", { "1", "0", "-5", "2" },
-            { "01", "00", "-5", "2", "00", "00", "00" }, negativeTime);
+            { "00", "00", "75", "2", "00", "00", "00" }, outOfRange);
+        row("negative minutes before all else", { "1", "-5", "75", "0" },
+            { "01", "-5", "75", "0", "00", "00", "00" }, negativeTime);
+        row("hexadecimal minus one", { "$FFFFFFFF", "0", "0", "2" },
+            { "-1", "00", "00", "2", "00", "00", "00" }, negativeTime);
     }
-    void multipliesWithCarryOrRefusesWithOneDialog()
+    void dividesTheWholeTimeOrRefusesWithOneDialog()
     {
         QFETCH(QStringList, typed);
         QFETCH(QStringList, after);
@@ -209,18 +230,18 @@ private slots:
         const QStringList good { "1", "30", "45", "3" };
         QTest::newRow("empty window") << QStringList() << QStringList(4, QString())
                                       << QStringList(7, QString()) << true << QString();
-        QTest::newRow("empty factor after a valid time")
+        QTest::newRow("empty divisor after a valid time")
             << QStringList() << QStringList { "1", "30", "45", "" }
             << QStringList { "1", "30", "45", "", "", "", "" } << true << QString();
-        QTest::newRow("letters in the factor keep earlier results")
+        QTest::newRow("letters in the divisor keep earlier results")
             << good << QStringList { "01", "30", "45", "abc" }
-            << QStringList { "1", "30", "45", "abc", "04", "32", "15" } << true << "abc";
+            << QStringList { "1", "30", "45", "abc", "00", "30", "15" } << true << "abc";
         QTest::newRow("fields after the unreadable one keep their text")
             << QStringList() << QStringList { "007", "5 ", "08", "2" }
             << QStringList { "7", "5 ", "08", "2", "", "", "" } << true << "5 ";
-        QTest::newRow("$80000000 factor is refused on the re-read only")
+        QTest::newRow("$80000000 divisor is refused on the re-read only")
             << good << QStringList { "01", "30", "45", "$80000000" }
-            << QStringList { "1", "30", "45", "-2147483648", "04", "32", "15" } << false
+            << QStringList { "1", "30", "45", "-2147483648", "00", "30", "15" } << false
             << "-2147483648";
         QTest::newRow("$80000000 hours is refused before the range checks")
             << QStringList() << QStringList { "$80000000", "00", "00", "1" }
@@ -283,7 +304,7 @@ private slots:
             QTest::keyClick(edit(window, 3), Qt::Key_Enter, Qt::KeypadModifier);
             break;
         case Run::AltD:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltDodifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
             QVERIFY(clicked.count() == 1 || clicked.wait(2000));
             break;
         case Run::Click:
@@ -291,7 +312,7 @@ private slots:
             break;
         }
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(shown(window), (QStringList { "00", "00", "59", "2", "00", "01", "58" }));
+        QCOMPARE(shown(window), (QStringList { "00", "00", "59", "2", "00", "00", "29" }));
         QCOMPARE(messages(), std::vector<Message> {});
     }
 
