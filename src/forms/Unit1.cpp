@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/time_of_day.h"
 #include "toolkit/application.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
 #include "toolkit/hints.h"
 #include "toolkit/qt_text.h"
@@ -35,6 +36,10 @@ TForm1::TForm1(QWidget *parent)
     setKind(ui->BitBtn3, toolkit::BitBtnKind::Help);
     setKind(ui->BitBtn4, toolkit::BitBtnKind::Close);
     ui->BitBtn5->setText(qs(msg::bitBtn5));
+    toolkit::setPicture(ui->BitBtn1, "add-time");
+    toolkit::setPicture(ui->BitBtn2, "subtract-time");
+    toolkit::setPicture(ui->BitBtn5, "details", 32);
+    ui->BitBtn5->setGlyphAbove(true);
     toolkit::setHint(ui->BitBtn1, msg::bitBtn1Hint);
     toolkit::setHint(ui->BitBtn2, msg::bitBtn2Hint);
     toolkit::setHint(ui->BitBtn3, msg::bitBtn3Hint);

@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "toolkit/qt_text.h"
 
-#include <QApplication>
+#include <QIcon>
 
 using namespace lorvane;
 using lorvane::toolkit::qs;
@@ -27,7 +27,7 @@ TForm2::TForm2(QWidget *parent)
     ui->Label3->setText(qs(msg::label3));
     ui->Label7->setText(qs(msg::label7));
     ui->Label5->setText(qs(msg::label5));
-    const QIcon icon = QApplication::windowIcon();
+    const QIcon icon(QStringLiteral(":/icons/lorvane-app.svg"));
     ui->Image1->setPixmap(icon.pixmap(32, 32));
     ui->Image2->setPixmap(icon.pixmap(105, 97));
 

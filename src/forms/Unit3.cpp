@@ -7,6 +7,7 @@
 #include "Unit5.h"
 #include "core/messages.h"
 #include "toolkit/application.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/fields.h"
 #include "toolkit/guard.h"
 #include "toolkit/hints.h"
@@ -41,6 +42,12 @@ TForm3::TForm3(QWidget *parent)
     ui->BitBtn5->setText(qs(msg::bitBtn5));
     setKind(ui->BitBtn7, toolkit::BitBtnKind::Help);
     ui->BitBtn1->setText(qs(msg::bitBtn1));
+    toolkit::setPicture(ui->BitBtn2, "plus", 14);
+    toolkit::setPicture(ui->BitBtn3, "minus", 14);
+    toolkit::setPicture(ui->BitBtn4, "times", 14);
+    toolkit::setPicture(ui->BitBtn5, "slash", 14);
+    toolkit::setPicture(ui->BitBtn1, "hand", 32);
+    ui->BitBtn1->setGlyphAbove(true);
     toolkit::setHint(ui->BitBtn2, msg::bitBtn2Hint);
     toolkit::setHint(ui->BitBtn3, msg::bitBtn3Hint);
     toolkit::setHint(ui->BitBtn4, msg::bitBtn4Hint);

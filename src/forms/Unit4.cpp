@@ -3,6 +3,7 @@
 #include "ui_Unit4.h"
 
 #include "core/messages.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/fields.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
@@ -27,6 +28,7 @@ TForm4::TForm4(QWidget *parent)
     ui->Label6->setText(qs(msg::label6));
     ui->Label9->setText(qs(msg::label9));
     ui->BitBtn1->setText(qs(msg::bitBtn1));
+    toolkit::setPicture(ui->BitBtn1, "check", 18);
     setKind(ui->BitBtn2, toolkit::BitBtnKind::Cancel);
     setClientArea(427, 273);
     setDefaultButton(ui->BitBtn1);

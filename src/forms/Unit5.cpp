@@ -3,6 +3,7 @@
 #include "ui_Unit5.h"
 
 #include "core/messages.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/fields.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
@@ -27,6 +28,7 @@ TForm5::TForm5(QWidget *parent)
     ui->Label4->setText(qs(msg::label4));
     ui->Label5->setText(qs(msg::label5));
     ui->BitBtn1->setText(qs(msg::bitBtn1));
+    toolkit::setPicture(ui->BitBtn1, "check", 18);
     setKind(ui->BitBtn2, toolkit::BitBtnKind::Cancel);
     setClientArea(427, 273);
     setDefaultButton(ui->BitBtn1);

@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "toolkit/application.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/qt_text.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,17 @@
 #include <algorithm>
 
 namespace lorvane::toolkit {
+
+namespace {
+
+// The desktop's own picture for a kind of button, or ours where its theme has none.
+void setThemePicture(QPushButton *button, const char *themeName, const char *ours)
+{
+    setPicture(button, ours);
+    button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
+}
+
+} // namespace
 
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
@@ -120,18 +132,22 @@ void Form::setKind(QPushButton *button, BitBtnKind kind)
         break;
     case BitBtnKind::Help:
         button->setText(qs(core::msg::kind::help));
+        setThemePicture(button, "help-browser", "help");
         break;
     case BitBtnKind::Close:
         // Closes its window itself: the window's own click handler never runs.
         button->setText(qs(core::msg::kind::close));
+        setThemePicture(button, "application-exit", "close");
         connect(button, &QPushButton::clicked, this, &QWidget::close);
         break;
     case BitBtnKind::Ok:
         button->setText(qs(core::msg::kind::ok));
+        setThemePicture(button, "dialog-ok", "ok");
         setButtonModalResult(button, mrOk);
         break;
     case BitBtnKind::Cancel:
         button->setText(qs(core::msg::kind::cancel));
+        setThemePicture(button, "dialog-cancel", "cancel");
         setButtonModalResult(button, mrCancel);
         setCancelButton(button);
         break;

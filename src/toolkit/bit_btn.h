@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPushButton>
+
+namespace lorvane::toolkit {
+
+// A button with a picture: beside its caption, or above it on the large buttons.
+class BitBtn : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit BitBtn(QWidget *parent = nullptr);
+
+    // Draws the picture centred above the caption instead of beside it.
+    void setGlyphAbove(bool above);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_glyphAbove = false;
+};
+
+// Gives a button one of the program's pictures (a name from the icons resource) at its size.
+void setPicture(QPushButton *button, const char *name, int size = 16);
+
+} // namespace lorvane::toolkit
