@@ -1,2 +1,828 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-int main() { return 0; }
+#include "gui_test.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "forms.h"
+#include "toolkit/form.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTextBrowser>
+#include <QUrl>
+#include <memory>
+#include <string_view>
+
+using namespace lorvane;
+using test::Message;
+
+namespace {
+
+enum class Command {
+    AddButton,
+    AddMenu,
+    SubtractButton,
+    SubtractMenu,
+    MultiplyButton,
+    MultiplyMenu,
+    DivideButton,
+    DivideMenu
+};
+enum class Close { SimplifierButton, Escape, CloseBox };
+
+// The program's texts, doubled and trailing blanks included; the lengths guard the literals.
+constexpr std::u16string_view boxText = u"La saisie ne constitue pas un format d'heure  reconnu. "
+                                        u"Entrez \"0\" pour les valeurs nulles.";
+constexpr std::u16string_view rangeText
+    = u"Les valeurs correspondant aux minutes et  secondes ne doivent pas sortir de l'intervalle "
+      u"de 0 à 59 et les valeurs  correspondant aux heures ne doivent pas être infèrieures à zéro.";
+constexpr std::u16string_view orderText = u"Erreur : La première heure doit être  supèrieure à la "
+                                          u"deuxième pour effectuer la soustraction.";
+constexpr std::u16string_view multiplyText
+    = u"Il est impossible de multiplier deux horaires entre elles.  Pour multiplier une heure par "
+      u"un chiffre quelconque, utilisez la fenêtre  \"Multiplier\" ";
+constexpr std::u16string_view divideText
+    = u"Il est impossible de diviser deux horaires entre elles, pour diviser une heure par un "
+      u"chiffre quelconque  utilisez la fenêtre \"Diviser\".";
+static_assert(boxText.size() == 90);
+static_assert(rangeText.size() == 179);
+static_assert(orderText.size() == 94);
+static_assert(multiplyText.size() == 147);
+static_assert(divideText.size() == 136);
+
+QString q(std::u16string_view text)
+{
+    return QStringView(text).toString();
+}
+
+const QString title = QStringLiteral("Lorvane");
+
+Message boxMessage()
+{
+    return { Message::Box, QStringLiteral("Erreur..."), q(boxText) };
+}
+
+Message errorMessage(const QString &text)
+{
+    return { Message::Error, title,
+        QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text) };
+}
+
+std::vector<Message> dialog(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return { { Message::Dialog, title, text } };
+}
+
+// Empty when the window, frame included, sits in the middle of its screen's work area.
+QString offCentre(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
+        area.y() + (area.height() - frame.height()) / 2);
+    if ((frame.topLeft() - expected).manhattanLength() <= 1)
+        return {};
+    return QStringLiteral("frame at %1,%2, centred would be %3,%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(expected.x())
+        .arg(expected.y());
+}
+
+const char *commandName(Command command)
+{
+    switch (command) {
+    case Command::AddButton:
+        return "Aditionner button";
+    case Command::AddMenu:
+        return "Additionner menu";
+    case Command::SubtractButton:
+        return "Soustraire button";
+    case Command::SubtractMenu:
+        return "Soustraire menu";
+    case Command::MultiplyButton:
+        return "Multiplier button";
+    case Command::MultiplyMenu:
+        return "Multiplier menu";
+    case Command::DivideButton:
+        return "Diviser button";
+    case Command::DivideMenu:
+        return "Diviser menu";
+    }
+    return "";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Close)
+
+class Form3Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Forms> m_forms;
+
+    static std::vector<Message> messages() { return test::fixture()->sink.take(); }
+    template <typename T> static T *child(QWidget *window, const QString &name)
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("no child %s", qPrintable(name));
+        return found;
+    }
+    static QLineEdit *edit(int n)
+    {
+        return child<QLineEdit>(Form3, QStringLiteral("Edit%1").arg(n));
+    }
+    static QPushButton *button(int n)
+    {
+        return child<QPushButton>(Form3, QStringLiteral("BitBtn%1").arg(n));
+    }
+    static QAction *action(const char *name) { return child<QAction>(Form3, QLatin1String(name)); }
+    static QString status(QWidget *window = Form3)
+    {
+        return child<QStatusBar>(window, QStringLiteral("StatusBar1"))->currentMessage();
+    }
+
+    // The texts of Edit1 to Edit9.
+    static QStringList texts()
+    {
+        QStringList all;
+        for (int n = 1; n <= 9; ++n)
+            all << edit(n)->text();
+        return all;
+    }
+    // Empties Edit1 to Edit6 and types the inputs into them with keys.
+    static void type(const QStringList &inputs)
+    {
+        for (int n = 1; n <= 6; ++n) {
+            QLineEdit *field = edit(n);
+            field->clear();
+            QTest::keyClicks(field, inputs.at(n - 1));
+        }
+    }
+    static void setResults(const QStringList &results)
+    {
+        for (int n = 7; n <= 9; ++n)
+            edit(n)->setText(results.at(n - 7));
+    }
+
+    static void run(Command command)
+    {
+        switch (command) {
+        case Command::AddButton:
+            QTest::mouseClick(button(2), Qt::LeftButton);
+            break;
+        case Command::AddMenu:
+            action("Additionner1")->trigger();
+            break;
+        case Command::SubtractButton:
+            QTest::mouseClick(button(3), Qt::LeftButton);
+            break;
+        case Command::SubtractMenu:
+            action("Soustraire1")->trigger();
+            break;
+        case Command::MultiplyButton:
+            QTest::mouseClick(button(4), Qt::LeftButton);
+            break;
+        case Command::MultiplyMenu:
+            action("Multiplier1")->trigger();
+            break;
+        case Command::DivideButton:
+            QTest::mouseClick(button(5), Qt::LeftButton);
+            break;
+        case Command::DivideMenu:
+            action("Diviser1")->trigger();
+            break;
+        }
+    }
+
+    static QWidget *helpViewer()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("helpViewer"))
+                return w;
+        return nullptr;
+    }
+
+    static void forgetHint()
+    {
+        // The application outlives the forms: forget a hint left by the last test's pointer.
+        QStatusTipEvent noTip { QString() };
+        QCoreApplication::sendEvent(Form1, &noTip);
+    }
+
+    static bool activate(QWidget *window)
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    // Starts again as the program does: the windows just created, only the main window shown.
+    bool restartFromMainWindow()
+    {
+        m_forms.reset();
+        m_forms = std::make_unique<Forms>();
+        forgetHint();
+        return activate(Form1);
+    }
+
+    // Clicks the main window's "&Détails " button; inside, Form3 runs modally until closed.
+    static void openFromMainWindow()
+    {
+        QTest::mouseClick(child<QPushButton>(Form1, QStringLiteral("BitBtn5")), Qt::LeftButton);
+    }
+
+    // Moves the pointer onto a control. Sent to the control's own window: the offscreen
+    // platform would give a move by position to the first window there, blocked under a modal.
+    static void pointAt(QWidget *target, QPoint at = {})
+    {
+        QWidget *window = target->window();
+        QTest::mouseMove(window->windowHandle(),
+            target->mapTo(window, at.isNull() ? target->rect().center() : at));
+    }
+    // The same from elsewhere first, so that the control gets a real enter event.
+    static void hover(QWidget *target)
+    {
+        pointAt(static_cast<QMainWindow *>(target->window())->centralWidget(), QPoint(1, 1));
+        pointAt(target);
+    }
+
+private slots:
+    void init()
+    {
+        toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        m_forms.reset();
+        m_forms = std::make_unique<Forms>();
+        QVERIFY(Form1 && Form3);
+        forgetHint();
+        QVERIFY(activate(Form3));
+        messages();
+    }
+
+    void cleanup()
+    {
+        if (QWidget *viewer = helpViewer())
+            viewer->close();
+        LORVANE_CHECK_NO_LEFTOVERS((QList<QWidget *> { Form1, Form3 }));
+        QCOMPARE(messages(), std::vector<Message> {});
+        m_forms.reset();
+        QVERIFY(!Form3);
+    }
+
+    void opensEmptyWithItsCaptionsAndFocusInEdit1()
+    {
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Lorvane (détails)"));
+        QCOMPARE(Form3->centralWidget()->size(), QSize(428, 254));
+        QCOMPARE(Form3->minimumSize(), Form3->maximumSize());
+        QVERIFY(!(Form3->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(texts(), QStringList(9, QString()));
+        QCOMPARE(QApplication::focusWidget(), edit(1));
+        const QStringList captions { "&Simplifier", "Aditi&onner ", "So&ustraire ", "&Multiplier",
+            "&Diviser", "", "&Aide" };
+        for (int n : { 1, 2, 3, 4, 5, 7 })
+            QCOMPARE(button(n)->text(), captions.at(n - 1));
+        QCOMPARE(action("Additionner1")->text(), QStringLiteral("Additi&onner"));
+        QCOMPARE(action("Soustraire1")->text(), QStringLiteral("&Soustraire"));
+        QCOMPARE(action("Aide1")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(action("APropos1")->text(), QStringLiteral("A &Propos"));
+    }
+
+    void tabSkipsTheReadOnlyResultFields()
+    {
+        QStringList visited;
+        for (int i = 0; i < 13; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            visited << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(visited,
+            QStringList({ "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "BitBtn1",
+                "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn7", "Edit1" }));
+        for (int n = 7; n <= 9; ++n) {
+            QVERIFY(edit(n)->isReadOnly());
+            QTest::keyClicks(edit(n), QStringLiteral("12"));
+            QCOMPARE(edit(n)->text(), QString());
+        }
+    }
+
+    void calculationsWriteAllNineFields_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("after");
+        const auto rows
+            = [](Command button, Command menu, const char *name, const QStringList &inputs,
+                  std::u16string_view refusal, const QStringList &after) {
+                  for (Command command : { button, menu })
+                      QTest::addRow("%s, %s", name, commandName(command))
+                          << command << inputs << q(refusal) << after;
+              };
+        const auto add = [&](const char *name, const QStringList &inputs,
+                             std::u16string_view refusal, const QStringList &after) {
+            rows(Command::AddButton, Command::AddMenu, name, inputs, refusal, after);
+        };
+        const auto subtract = [&](const char *name, const QStringList &inputs,
+                                  std::u16string_view refusal, const QStringList &after) {
+            rows(Command::SubtractButton, Command::SubtractMenu, name, inputs, refusal, after);
+        };
+        const std::u16string_view none;
+
+        add("carry into minutes", { "1", "50", "40", "0", "20", "30" }, none,
+            { "01", "50", "40", "00", "20", "30", "02", "11", "10" });
+        add("carry through to hours", { "0", "59", "59", "0", "0", "1" }, none,
+            { "00", "59", "59", "00", "00", "01", "01", "00", "00" });
+        add("beyond a day", { "23", "59", "59", "23", "59", "59" }, none,
+            { "23", "59", "59", "23", "59", "59", "47", "59", "58" });
+        add("all zero", { "0", "0", "0", "0", "0", "0" }, none, QStringList(9, "00"));
+        add("largest 32-bit hours", { "2147483646", "0", "0", "1", "0", "0" }, none,
+            { "2147483646", "00", "00", "01", "00", "00", "2147483647", "00", "00" });
+        add("hours past 32 bits", { "2147483647", "59", "59", "0", "0", "1" }, none,
+            { "2147483647", "59", "59", "00", "00", "01", "2147483648", "00", "00" });
+        add("largest sum", { "2147483647", "59", "59", "2147483647", "59", "59" }, none,
+            { "2147483647", "59", "59", "2147483647", "59", "59", "4294967295", "59", "58" });
+        add("inputs normalised", { "007", "+5", " 5", "-0", "$A", "00" }, none,
+            { "07", "05", "05", "00", "10", "00", "07", "15", "05" });
+        add("minutes 75", { "1", "75", "0", "0", "0", "0" }, rangeText,
+            { "01", "75", "00", "00", "00", "00", "00", "00", "00" });
+        add("negative hours", { "-1", "0", "0", "2", "0", "0" }, rangeText,
+            { "-1", "00", "00", "02", "00", "00", "00", "00", "00" });
+        add("seconds 60", { "0", "0", "0", "0", "0", "60" }, rangeText,
+            { "00", "00", "00", "00", "00", "60", "00", "00", "00" });
+        add("hex minus one", { "$FFFFFFFF", "0", "0", "0", "0", "0" }, rangeText,
+            { "-1", "00", "00", "00", "00", "00", "00", "00", "00" });
+
+        subtract("equal times", { "1", "30", "20", "1", "30", "20" }, none,
+            { "01", "30", "20", "01", "30", "20", "00", "00", "00" });
+        subtract("all zero", { "0", "0", "0", "0", "0", "0" }, none, QStringList(9, "00"));
+        subtract("borrow twice", { "2", "0", "0", "0", "0", "1" }, none,
+            { "02", "00", "00", "00", "00", "01", "01", "59", "59" });
+        subtract("borrow an hour", { "1", "0", "0", "0", "30", "0" }, none,
+            { "01", "00", "00", "00", "30", "00", "00", "30", "00" });
+        subtract("one second left", { "1", "0", "0", "0", "59", "59" }, none,
+            { "01", "00", "00", "00", "59", "59", "00", "00", "01" });
+        subtract("three-digit hours", { "100", "0", "0", "99", "59", "59" }, none,
+            { "100", "00", "00", "99", "59", "59", "00", "00", "01" });
+        subtract("no borrow", { "10", "5", "7", "3", "2", "1" }, none,
+            { "10", "05", "07", "03", "02", "01", "07", "03", "06" });
+        subtract("borrow a minute", { "23", "59", "59", "0", "0", "1" }, none,
+            { "23", "59", "59", "00", "00", "01", "23", "59", "58" });
+        subtract("largest first time", { "2147483647", "59", "59", "0", "0", "0" }, none,
+            { "2147483647", "59", "59", "00", "00", "00", "2147483647", "59", "59" });
+        subtract("inputs normalised", { "007", "+5", " 5", "-0", "$A", "00" }, none,
+            { "07", "05", "05", "00", "10", "00", "06", "55", "05" });
+        subtract("shorter by hours", { "0", "30", "0", "1", "0", "0" }, orderText,
+            { "00", "30", "00", "01", "00", "00", "00", "00", "00" });
+        subtract("shorter by minutes", { "1", "10", "0", "1", "20", "0" }, orderText,
+            { "01", "10", "00", "01", "20", "00", "00", "00", "00" });
+        subtract("shorter by a second", { "0", "0", "0", "0", "0", "1" }, orderText,
+            { "00", "00", "00", "00", "00", "01", "00", "00", "00" });
+        subtract("minutes 60", { "1", "60", "0", "0", "0", "0" }, rangeText,
+            { "01", "60", "00", "00", "00", "00", "00", "00", "00" });
+        subtract("negative second hours", { "0", "0", "0", "-1", "0", "0" }, rangeText,
+            { "00", "00", "00", "-1", "00", "00", "00", "00", "00" });
+        subtract("hex minus one", { "$FFFFFFFF", "0", "0", "0", "0", "0" }, rangeText,
+            { "-1", "00", "00", "00", "00", "00", "00", "00", "00" });
+    }
+    void calculationsWriteAllNineFields()
+    {
+        QFETCH(Command, command);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, after);
+        setResults({ "12", "34", "56" });
+        type(inputs);
+        run(command);
+        QCOMPARE(messages(), dialog(refusal));
+        QCOMPARE(texts(), after);
+        // Run again over the zero-filled texts: the same messages, the same nine texts.
+        run(command);
+        QCOMPARE(messages(), dialog(refusal));
+        QCOMPARE(texts(), after);
+    }
+
+    void unreadableFieldIsReportedTwiceAndNothingIsFilled_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QStringList>("after");
+        const QStringList results { "02", "11", "10" };
+        QTest::newRow("all empty, add") << Command::AddButton << QStringList(6, QString()) << true
+                                        << "" << QStringList(6, QString()) + results;
+        QTest::newRow("all empty, subtract menu")
+            << Command::SubtractMenu << QStringList(6, QString()) << true << ""
+            << QStringList(6, QString()) + results;
+        QTest::newRow("earlier 05 loses its zero")
+            << Command::AddMenu << QStringList { "05", "30", "", "00", "00", "00" } << true << ""
+            << QStringList { "5", "30", "", "00", "00", "00" } + results;
+        QTest::newRow("empty minutes")
+            << Command::SubtractButton << QStringList { "1", "", "0", "0", "0", "0" } << true << ""
+            << QStringList { "1", "", "0", "0", "0", "0" } + results;
+        QTest::newRow("abc last") << Command::SubtractButton
+                                  << QStringList { "007", "0", "0", "0", "0", "abc" } << true
+                                  << "abc"
+                                  << QStringList { "7", "0", "0", "0", "0", "abc" } + results;
+        QTest::newRow("abc stops the pass")
+            << Command::AddButton << QStringList { "5", "abc", "007", "00", "00", "00" } << true
+            << "abc" << QStringList { "5", "abc", "007", "00", "00", "00" } + results;
+        QTest::newRow("clock text")
+            << Command::AddButton << QStringList { "12:30", "00", "00", "00", "00", "00" } << true
+            << "12:30" << QStringList { "12:30", "00", "00", "00", "00", "00" } + results;
+        QTest::newRow("trailing blank kept in message")
+            << Command::SubtractMenu << QStringList { "1", "5 ", "0", "0", "0", "0" } << true
+            << "5 " << QStringList { "1", "5 ", "0", "0", "0", "0" } + results;
+        const QStringList hex { "$80000000", "007", "+5", "0", "$A", " 5" };
+        const QStringList hexAfter
+            = QStringList { "-2147483648", "7", "5", "0", "10", "5" } + results;
+        QTest::newRow("$80000000, add")
+            << Command::AddButton << hex << false << "-2147483648" << hexAfter;
+        QTest::newRow("$80000000, subtract")
+            << Command::SubtractMenu << hex << false << "-2147483648" << hexAfter;
+    }
+    void unreadableFieldIsReportedTwiceAndNothingIsFilled()
+    {
+        QFETCH(Command, command);
+        QFETCH(QStringList, inputs);
+        QFETCH(bool, box);
+        QFETCH(QString, failing);
+        QFETCH(QStringList, after);
+        setResults(after.mid(6));
+        type(inputs);
+        run(command);
+        std::vector<Message> expected;
+        if (box)
+            expected.push_back(boxMessage());
+        expected.push_back(errorMessage(failing));
+        QCOMPARE(messages(), expected);
+        QCOMPARE(texts(), after);
+    }
+
+    void launchersWarnThenOpenAFreshWindow_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("warns");
+        const auto rows = [](const char *name, const QStringList &fields, bool multiplyWarns,
+                              bool divideWarns) {
+            for (Command command : { Command::MultiplyButton, Command::MultiplyMenu })
+                QTest::addRow("%s, %s", name, commandName(command))
+                    << command << fields << multiplyWarns;
+            for (Command command : { Command::DivideButton, Command::DivideMenu })
+                QTest::addRow("%s, %s", name, commandName(command))
+                    << command << fields << divideWarns;
+        };
+        const auto only = [](int n, const QString &text) {
+            QStringList fields(9, QString());
+            fields[n - 1] = text;
+            return fields;
+        };
+        rows("all empty", QStringList(9, QString()), false, false);
+        rows("after a calculation", { "01", "30", "00", "00", "20", "30", "01", "50", "30" }, true,
+            true);
+        rows("only Edit1, a blank", only(1, " "), true, true);
+        rows("only Edit4", only(4, "0"), true, true);
+        rows("only Edit5", only(5, "00"), true, false);
+        rows("only Edit6, a blank", only(6, " "), true, false);
+        rows("only the results", { "", "", "", "", "", "", "01", "30", "00" }, false, false);
+    }
+    void launchersWarnThenOpenAFreshWindow()
+    {
+        QFETCH(Command, command);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, warns);
+        const bool multiply
+            = command == Command::MultiplyButton || command == Command::MultiplyMenu;
+        for (int n = 1; n <= 9; ++n)
+            edit(n)->setText(fields.at(n - 1));
+
+        QPointer<QWidget> opened;
+        bool rightClass = false;
+        bool isStartupInstance = true;
+        QString caption;
+        std::vector<Message> before;
+        test::onModal([&](QWidget *modal) {
+            opened = modal;
+            rightClass = multiply ? qobject_cast<TForm4 *>(modal) != nullptr
+                                  : qobject_cast<TForm5 *>(modal) != nullptr;
+            isStartupInstance = modal == Form4 || modal == Form5;
+            caption = modal->windowTitle();
+            before = test::fixture()->sink.messages;
+            modal->close();
+        });
+        run(command);
+
+        QVERIFY(rightClass);
+        QVERIFY(!isStartupInstance);
+        QCOMPARE(caption, multiply ? QStringLiteral("Multiplier") : QStringLiteral("Diviser"));
+        QVERIFY(opened.isNull());
+        const std::vector<Message> expected
+            = warns ? dialog(q(multiply ? multiplyText : divideText)) : std::vector<Message> {};
+        QCOMPARE(before, expected);
+        QCOMPARE(messages(), expected);
+        QCOMPARE(texts(), fields);
+    }
+
+    void relaunchedWindowOpensInItsInitialState_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("Multiplier") << Command::MultiplyButton;
+        QTest::newRow("Diviser") << Command::DivideMenu;
+    }
+    void relaunchedWindowOpensInItsInitialState()
+    {
+        QFETCH(Command, command);
+        QStringList typed;
+        test::onModal([&](QWidget *modal) {
+            for (QLineEdit *field : modal->findChildren<QLineEdit *>())
+                if (!field->isReadOnly())
+                    QTest::keyClicks(field, QStringLiteral("5"));
+            for (QLineEdit *field : modal->findChildren<QLineEdit *>())
+                typed << field->text();
+            modal->close();
+        });
+        run(command);
+        QStringList reopened;
+        test::onModal([&](QWidget *modal) {
+            for (QLineEdit *field : modal->findChildren<QLineEdit *>())
+                reopened << field->text();
+            modal->close();
+        });
+        run(command);
+        QVERIFY(typed.contains(QStringLiteral("5")));
+        QCOMPARE(reopened, QStringList(typed.size(), QString()));
+    }
+
+    void controlHintsGoToStatusBar_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Aditionner") << "Label3"
+                                    << "BitBtn2"
+                                    << " Aditionne les deux heures"
+                                    << "Aditionne ";
+        QTest::newRow("Soustraire") << "BitBtn2"
+                                    << "BitBtn3"
+                                    << " Soustrait les deux heures"
+                                    << "Soustrait ";
+        QTest::newRow("Multiplier") << "BitBtn3"
+                                    << "BitBtn4"
+                                    << " Affiche la fenêtre \"Multiplier\""
+                                    << "Multiplie ";
+        QTest::newRow("Diviser") << "BitBtn4"
+                                 << "BitBtn5"
+                                 << " Affiche la fenêtre \"Diviser\""
+                                 << "Divise ";
+        QTest::newRow("Aide") << "BitBtn5"
+                              << "BitBtn7"
+                              << " Appelle le fichier d'aide"
+                              << "Aide ";
+        QTest::newRow("Simplifier") << "BitBtn7"
+                                    << "BitBtn1"
+                                    << " Appelle la fiche de calculs simplifiés"
+                                    << "Simplifie ";
+        QTest::newRow("input field") << "BitBtn1"
+                                     << "Edit1"
+                                     << ""
+                                     << "";
+        QTest::newRow("result field") << "BitBtn2"
+                                      << "Edit8"
+                                      << ""
+                                      << "";
+        QTest::newRow("label") << "BitBtn3"
+                               << "Label4"
+                               << ""
+                               << "";
+    }
+    void controlHintsGoToStatusBar()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, hint);
+        QFETCH(QString, tip);
+        auto *source = child<QWidget>(Form3, from);
+        auto *target = child<QWidget>(Form3, to);
+        hover(source);
+        QTRY_COMPARE(status(), source->statusTip());
+        pointAt(target);
+        QTRY_COMPARE(status(), hint);
+        QCOMPARE(toolkit::Application::instance()->hint(), hint);
+        QCOMPARE(target->toolTip(), tip);
+    }
+
+    void menuHintsGoToStatusBar_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Diviser") << "Fichier1"
+                                 << "Diviser1"
+                                 << "Appelle la fenêtre \"Diviser\"";
+        QTest::newRow("Soustraire") << "Fichier1"
+                                    << "Soustraire1"
+                                    << "Soustrait les deux heures";
+        QTest::newRow("A Propos") << "N2"
+                                  << "APropos1"
+                                  << "Affiche la fenêtre \"A Propos\"";
+    }
+    void menuHintsGoToStatusBar()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, action);
+        QFETCH(QString, hint);
+        auto *popup = child<QMenu>(Form3, menu);
+        auto *item = child<QAction>(Form3, action);
+        auto *bar = child<QMenuBar>(Form3, QStringLiteral("MainMenu1"));
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+        QTRY_VERIFY(popup->isVisible());
+        popup->setActiveAction(item);
+        QCOMPARE(status(), hint);
+        QCOMPARE(toolkit::Application::instance()->hint(), hint);
+        popup->close();
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(status(), QString());
+    }
+
+    void helpOpensAtContext3_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Aide button") << "button";
+        QTest::newRow("Aide menu") << "menu";
+        QTest::newRow("F1") << "F1";
+    }
+    void helpOpensAtContext3()
+    {
+        QFETCH(QString, how);
+        if (how == u"button")
+            QTest::mouseClick(button(7), Qt::LeftButton);
+        else if (how == u"menu")
+            action("Aide1")->trigger();
+        else
+            QTest::keyClick(edit(1), Qt::Key_F1);
+        QWidget *viewer = helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        auto *browser = child<QTextBrowser>(viewer, QStringLiteral("helpBrowser"));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("contexte3"));
+        QCOMPARE(messages(), std::vector<Message> {});
+        viewer->close();
+    }
+
+    void aboutOpensAFreshModalWindow()
+    {
+        QPointer<QWidget> opened;
+        bool about = false;
+        bool isStartupInstance = true;
+        bool modal = false;
+        QString caption;
+        test::onModal([&](QWidget *window) {
+            opened = window;
+            about = qobject_cast<TForm2 *>(window) != nullptr;
+            isStartupInstance = window == Form2;
+            modal = window->windowModality() == Qt::ApplicationModal;
+            caption = window->windowTitle();
+            window->close();
+        });
+        action("APropos1")->trigger();
+        QVERIFY(about);
+        QVERIFY(!isStartupInstance);
+        QVERIFY(modal);
+        QCOMPARE(caption, QStringLiteral("A Propos de Lorvane"));
+        QVERIFY(opened.isNull());
+        QVERIFY(Form3->isVisible());
+    }
+
+    void closingEndsTheModalDisplayWithCancel_data()
+    {
+        QTest::addColumn<Close>("how");
+        QTest::newRow("Simplifier") << Close::SimplifierButton;
+        QTest::newRow("Escape") << Close::Escape;
+        QTest::newRow("close box") << Close::CloseBox;
+    }
+    void closingEndsTheModalDisplayWithCancel()
+    {
+        QFETCH(Close, how);
+        QVERIFY(restartFromMainWindow());
+        QWidget *shown = nullptr;
+        bool modal = false;
+        QString placement = QStringLiteral("not shown");
+        QWidget *focus = nullptr;
+        bool active = false;
+        test::onModal([&](QWidget *window) {
+            shown = window;
+            active = QTest::qWaitForWindowActive(window);
+            modal = window->windowModality() == Qt::ApplicationModal;
+            placement = offCentre(window);
+            focus = QApplication::focusWidget();
+            switch (how) {
+            case Close::SimplifierButton:
+                QTest::mouseClick(button(1), Qt::LeftButton);
+                break;
+            case Close::Escape:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                break;
+            case Close::CloseBox:
+                window->close();
+                break;
+            }
+        });
+        openFromMainWindow();
+        QCOMPARE(shown, static_cast<QWidget *>(Form3));
+        QVERIFY(active);
+        QVERIFY(modal);
+        QCOMPARE(placement, QString());
+        QCOMPARE(focus, static_cast<QWidget *>(edit(1)));
+        QVERIFY(!Form3->isVisible());
+        QCOMPARE(Form3->modalResult(), int(toolkit::mrCancel));
+        QVERIFY(Form1->isVisible());
+    }
+
+    void reopeningKeepsTextsAndPosition()
+    {
+        QVERIFY(restartFromMainWindow());
+        QPoint moved;
+        test::onModal([&](QWidget *window) {
+            type({ "1", "50", "40", "0", "20", "30" });
+            QTest::mouseClick(button(2), Qt::LeftButton);
+            moved = window->pos() + QPoint(-37, 23);
+            window->move(moved);
+            QTest::keyClick(edit(1), Qt::Key_Escape);
+        });
+        openFromMainWindow();
+        QVERIFY(!Form3->isVisible());
+
+        QPoint reopenedAt;
+        QStringList reopenedTexts;
+        test::onModal([&](QWidget *window) {
+            reopenedAt = window->pos();
+            reopenedTexts = texts();
+            window->close();
+        });
+        openFromMainWindow();
+        QVERIFY(!moved.isNull());
+        QCOMPARE(reopenedAt, moved);
+        QCOMPARE(
+            reopenedTexts, QStringList({ "01", "50", "40", "00", "20", "30", "02", "11", "10" }));
+    }
+
+    void hintsStayWithForm3AfterItCloses()
+    {
+        QVERIFY(restartFromMainWindow());
+        // The main window, shown after Form3 was created, holds the hint event.
+        auto *details = child<QPushButton>(Form1, QStringLiteral("BitBtn5"));
+        hover(details);
+        const QString detailsHint = QStringLiteral(" Permet un calcul plus détaillé");
+        QTRY_COMPARE(status(Form1), detailsHint);
+        QCOMPARE(status(Form3), QString());
+
+        // Showing Form3 takes the event over.
+        QString inForm3;
+        QString inForm1;
+        test::onModal([&](QWidget *window) {
+            static_cast<void>(QTest::qWaitForWindowActive(window));
+            hover(button(3));
+            static_cast<void>(QTest::qWaitFor(
+                [] { return status(Form3) == QStringLiteral(" Soustrait les deux heures"); }));
+            inForm3 = status(Form3);
+            inForm1 = status(Form1);
+            window->close();
+        });
+        openFromMainWindow();
+        QCOMPARE(inForm3, QStringLiteral(" Soustrait les deux heures"));
+        QCOMPARE(inForm1, detailsHint);
+
+        // Closed, Form3 keeps it: the main window's hints land in the hidden status bar.
+        hover(child<QPushButton>(Form1, QStringLiteral("BitBtn1")));
+        const QString addHint = QStringLiteral(" Aditionne les deux heures");
+        QTRY_COMPARE(toolkit::Application::instance()->hint(), addHint);
+        QCOMPARE(status(Form3), addHint);
+        QCOMPARE(status(Form1), detailsHint);
+    }
+};
+
+LORVANE_GUI_TEST_MAIN(Form3Test)
+#include "form3_test.moc"
