@@ -163,6 +163,20 @@ inline constexpr std::string_view divisorNotPositive
     = "Le chiffre par lequel vous voulez diviser ne doit pas être  infèrieur ou égal à 0.";
 } // namespace form5
 
+// Names of the fields that no label names, for screen readers
+namespace a11y {
+inline constexpr std::string_view fieldOf = "%s, %s";
+inline constexpr std::string_view hours = "Heures";
+inline constexpr std::string_view minutes = "Minutes";
+inline constexpr std::string_view seconds = "Secondes";
+inline constexpr std::string_view firstTime = "première heure";
+inline constexpr std::string_view secondTime = "deuxième heure";
+inline constexpr std::string_view time = "heure";
+inline constexpr std::string_view result = "résultat";
+inline constexpr std::string_view factor = "Nombre par lequel multiplier";
+inline constexpr std::string_view divisor = "Nombre par lequel diviser";
+} // namespace a11y
+
 // Captions of the toolkit's button kinds
 namespace kind {
 inline constexpr std::string_view help = "&Aide";

@@ -70,6 +70,10 @@ TForm3::TForm3(QWidget *parent)
     toolkit::setHint(ui->Aide1, msg::aide1Hint);
     toolkit::setHint(ui->APropos1, msg::aPropos1Hint);
 
+    toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, core::msg::a11y::firstTime);
+    toolkit::nameTimeFields(ui->Edit4, ui->Edit5, ui->Edit6, core::msg::a11y::secondTime);
+    toolkit::nameTimeFields(ui->Edit7, ui->Edit8, ui->Edit9, core::msg::a11y::result);
+
     setClientArea(428, 254);
     setPlacement(Placement::CentreFirstTime);
     setButtonModalResult(ui->BitBtn1, toolkit::mrCancel);

@@ -30,6 +30,10 @@ TForm5::TForm5(QWidget *parent)
     ui->BitBtn1->setText(qs(msg::bitBtn1));
     toolkit::setPicture(ui->BitBtn1, "check", 18);
     setKind(ui->BitBtn2, toolkit::BitBtnKind::Cancel);
+    toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, core::msg::a11y::time);
+    ui->Edit4->setAccessibleName(qs(core::msg::a11y::divisor));
+    toolkit::nameTimeFields(ui->Edit5, ui->Edit6, ui->Edit7, core::msg::a11y::result);
+
     setClientArea(427, 273);
     setDefaultButton(ui->BitBtn1);
     ui->Edit1->setFocus();

@@ -2,6 +2,7 @@
 #include "toolkit/fields.h"
 
 #include "core/integer_text.h"
+#include "core/messages.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
 
@@ -50,6 +51,17 @@ void showOutcome(
     write(seconds, core::IntegerToText(outcome.result.seconds));
     write(minutes, core::IntegerToText(outcome.result.minutes));
     write(hours, core::IntegerToText(outcome.result.hours));
+}
+
+void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of)
+{
+    namespace a11y = core::msg::a11y;
+    auto name = [of](std::string_view part) {
+        return qs(core::msg::fillIn(core::msg::fillIn(a11y::fieldOf, part), of));
+    };
+    hours->setAccessibleName(name(a11y::hours));
+    minutes->setAccessibleName(name(a11y::minutes));
+    seconds->setAccessibleName(name(a11y::seconds));
 }
 
 void padSingleDigits(const Fields &fields)

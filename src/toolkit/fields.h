@@ -29,6 +29,9 @@ core::TimeTriple readTime(
 void showOutcome(
     const core::Outcome &outcome, QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds);
 
+// Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
+void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);
+
 // Gives a leading zero to every field whose whole text is one digit.
 void padSingleDigits(const Fields &fields);
 
