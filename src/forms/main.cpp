@@ -13,6 +13,8 @@ int main(int argc, char **argv)
     app.setTitle(lorvane::toolkit::qs(lorvane::core::msg::appTitle));
     app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/lorvane.svg")));
+    // Lets the desktop match our windows to our menu entry and its icon.
+    app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
     Forms forms;
     Form1->show();
     return app.exec();
