@@ -19,7 +19,7 @@ std::string NormalizeField(std::string_view text)
 std::string PadSingleDigits(std::string_view text)
 {
     if (text.size() == 1 && text.front() >= '0' && text.front() <= '9')
-        return "0" + std::string(text);
+        return std::string { '0', text.front() };
     return std::string(text);
 }
 

@@ -79,9 +79,8 @@ TimeMask::TimeMask(std::string separator)
 
 void TimeMask::setSeparator(std::string separator)
 {
-    if (separator.empty())
-        separator = ":";
-    separator_ = std::move(separator);
+    // Built from a char, not a literal: g++ 12 warns falsely (-Wrestrict) on the literal.
+    separator_ = separator.empty() ? std::string(1, ':') : std::move(separator);
     separatorCode_ = decodeUtf8(separator_).front();
 }
 

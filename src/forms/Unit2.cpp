@@ -27,9 +27,6 @@ TForm2::TForm2(QWidget *parent)
     ui->Label3->setText(qs(msg::label3));
     ui->Label7->setText(qs(msg::label7));
     ui->Label5->setText(qs(msg::label5));
-    const QIcon icon(QStringLiteral(":/icons/lorvane-app.svg"));
-    ui->Image1->setPixmap(icon.pixmap(32, 32));
-    ui->Image2->setPixmap(icon.pixmap(105, 97));
 
     setClientArea(309, 236, Border::Dialog);
     setKind(ui->BitBtn1, toolkit::BitBtnKind::Ok);
@@ -37,3 +34,14 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // Drawn when first needed: the About window made at start-up never shows.
+    if (ui->Image1->pixmap().isNull()) {
+        const QIcon icon(QStringLiteral(":/icons/lorvane-app.svg"));
+        ui->Image1->setPixmap(icon.pixmap(32, 32));
+        ui->Image2->setPixmap(icon.pixmap(105, 97));
+    }
+    Form::showEvent(event);
+}

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QTranslator>
 
@@ -180,7 +179,7 @@ core::TimeSettings timeSettingsFrom(const QLocale &locale)
 {
     core::TimeSettings settings;
     const QString format = locale.timeFormat(QLocale::ShortFormat);
-    const qsizetype hour = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    const qsizetype hour = format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
     if (hour < 0)
         return settings;
     qsizetype end = hour;
@@ -191,7 +190,7 @@ core::TimeSettings timeSettingsFrom(const QLocale &locale)
     if (end < format.size() && !format.at(end).isLetterOrNumber() && !format.at(end).isSpace()
         && !format.at(end).isSurrogate())
         settings.separator = utf8(format.mid(end, 1));
-    const qsizetype marker = format.indexOf(QRegularExpression(QStringLiteral("[aA][pP]?")));
+    const qsizetype marker = format.indexOf(QLatin1Char('a'), 0, Qt::CaseInsensitive);
     settings.twelveHour = marker >= 0;
     settings.markerBefore = marker >= 0 && marker < hour;
     if (!locale.amText().isEmpty())

@@ -8,8 +8,7 @@ namespace lorvane::toolkit {
 
 BitBtn::BitBtn(QWidget *parent)
     : QPushButton(parent)
-{
-}
+{ }
 
 void BitBtn::setGlyphAbove(bool above)
 {
@@ -39,10 +38,10 @@ void BitBtn::paintEvent(QPaintEvent *event)
     const int top = (height() - glyph.height() - gap - textHeight) / 2;
     const QRect glyphRect(QPoint((width() - glyph.width()) / 2, top), glyph);
     icon.paint(&painter, glyphRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
-               isChecked() ? QIcon::On : QIcon::Off);
+        isChecked() ? QIcon::On : QIcon::Off);
     const QRect textRect(0, glyphRect.bottom() + gap, width(), textHeight);
     painter.drawItemText(textRect, Qt::AlignHCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                         text, QPalette::ButtonText);
+        text, QPalette::ButtonText);
 }
 
 void setPicture(QPushButton *button, const char *name, int size)

@@ -18,16 +18,13 @@
 
 namespace lorvane::toolkit {
 
-namespace {
-
-// The desktop's own picture for a kind of button, or ours where its theme has none.
-void setThemePicture(QPushButton *button, const char *themeName, const char *ours)
+// Ours at once; the desktop's own picture, where its theme has one, when the window first
+// shows: looking into the icon theme is slow, and most windows never show.
+void Form::setThemePicture(QPushButton *button, const char *themeName, const char *ours)
 {
     setPicture(button, ours);
-    button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
+    m_themePictures.push_back({ button, themeName });
 }
-
-} // namespace
 
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
@@ -61,6 +58,9 @@ void Form::setVisible(bool visible)
         }
     }
     if (visible && !m_shownBefore) {
+        for (const auto &[button, themeName] : m_themePictures)
+            button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
+        m_themePictures.clear();
         // Labels take the width of their text in the font at hand, from their given place.
         for (QLabel *label : findChildren<QLabel *>()) {
             if (!label->wordWrap() && label->pixmap().isNull())

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <utility>
+#include <vector>
 
 class QEventLoop;
 class QPushButton;
@@ -52,7 +54,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void setThemePicture(QPushButton *button, const char *themeName, const char *ours);
+
     QEventLoop *m_loop = nullptr;
+    std::vector<std::pair<QPushButton *, const char *>> m_themePictures;
     int m_modalResult = mrNone;
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;

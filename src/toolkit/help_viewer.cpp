@@ -24,6 +24,7 @@ HelpViewer::HelpViewer()
     setWindowFlag(Qt::Window);
     setWindowTitle(qs(core::msg::help::caption));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(qs(core::msg::help::caption));
     m_browser->setOpenExternalLinks(false);
     auto *close = new QPushButton(qs(core::msg::help::close), this);
 
