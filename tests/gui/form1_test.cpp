@@ -10,19 +10,16 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
 
 using namespace lorvane;
 using test::Message;
+using test::messages;
 using toolkit::MaskEdit;
 
 namespace {
@@ -35,22 +32,6 @@ const QString quickText = QStringLiteral("La saisie ne constitue pas un format d
 const QString maskError = QStringLiteral(
     "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications.");
 
-// Empty when the window, frame included, sits in the middle of its screen's work area.
-QString offCentre(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect area = window->screen()->availableGeometry();
-    const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
-        area.y() + (area.height() - frame.height()) / 2);
-    if ((frame.topLeft() - expected).manhattanLength() <= 1)
-        return {};
-    return QStringLiteral("frame at %1,%2, centred would be %3,%4")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(expected.x())
-        .arg(expected.y());
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -62,18 +43,14 @@ class Form1Test : public QObject
 
     std::unique_ptr<Forms> m_forms;
 
-    static std::vector<Message> messages() { return test::fixture()->sink.take(); }
     template <typename T> static T *child(const char *name)
     {
-        T *found = Form1->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        return test::child<T>(Form1, QLatin1String(name));
     }
     static MaskEdit *field1() { return child<MaskEdit>("MaskEdit1"); }
     static MaskEdit *field2() { return child<MaskEdit>("MaskEdit2"); }
     static QLineEdit *result() { return child<QLineEdit>("Edit1"); }
-    static QString status() { return child<QStatusBar>("StatusBar1")->currentMessage(); }
+    static QString status() { return test::status(Form1); }
 
     // Clicks the field, goes to its start and types keys as a user would; '>' is the Right arrow.
     static void typeInto(MaskEdit *field, const QString &keys)
@@ -162,37 +139,21 @@ class Form1Test : public QObject
         }
     }
 
-    static QWidget *helpViewer()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("helpViewer"))
-                return w;
-        return nullptr;
-    }
-
 private slots:
     void init()
     {
         toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
         m_forms = std::make_unique<Forms>();
         QVERIFY(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        Form1->activateWindow();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        // The application outlives the forms: forget a hint left by the last test's pointer.
-        QStatusTipEvent noTip { QString() };
-        QCoreApplication::sendEvent(Form1, &noTip);
+        QVERIFY(test::activate(Form1));
+        test::forgetHint(Form1);
         messages();
     }
 
     void cleanup()
     {
-        if (QWidget *viewer = helpViewer())
-            viewer->close();
-        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> { Form1 });
-        QCOMPARE(messages(), std::vector<Message> {});
+        test::closeHelpViewer();
+        LORVANE_CHECK_CLEAN(QList<QWidget *> { Form1 });
         m_forms.reset();
         QVERIFY(!Form1);
     }
@@ -435,98 +396,32 @@ private slots:
 
     void controlHintsGoToStatusBar_data()
     {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("tip");
-        QTest::newRow("Additionner") << "Label1"
-                                     << "BitBtn1"
-                                     << " Aditionne les deux heures"
-                                     << "Additionne ";
-        QTest::newRow("Soustraire") << "BitBtn1"
-                                    << "BitBtn2"
-                                    << " Soustrait les deux heures"
-                                    << "Soustrait ";
-        QTest::newRow("Aide") << "BitBtn2"
-                              << "BitBtn3"
-                              << " Appelle le fichier d'aide"
-                              << "Aide ";
-        QTest::newRow("Quitter") << "BitBtn3"
-                                 << "BitBtn4"
-                                 << " Quitte l'Application"
-                                 << "Quitte ";
-        QTest::newRow("Details") << "BitBtn4"
-                                 << "BitBtn5"
-                                 << " Permet un calcul plus détaillé"
-                                 << "Détaille ";
-        QTest::newRow("label") << "BitBtn1"
-                               << "Label1"
-                               << ""
-                               << "";
-        QTest::newRow("result") << "BitBtn2"
-                                << "Edit1"
-                                << ""
-                                << "";
-        QTest::newRow("field") << "BitBtn5"
-                               << "MaskEdit2"
-                               << ""
-                               << "";
+        test::addControlHintColumns();
+        const auto row = test::controlHintRow;
+        row("Additionner", "Label1", "BitBtn1", " Aditionne les deux heures", "Additionne ");
+        row("Soustraire", "BitBtn1", "BitBtn2", " Soustrait les deux heures", "Soustrait ");
+        row("Aide", "BitBtn2", "BitBtn3", " Appelle le fichier d'aide", "Aide ");
+        row("Quitter", "BitBtn3", "BitBtn4", " Quitte l'Application", "Quitte ");
+        row("Details", "BitBtn4", "BitBtn5", " Permet un calcul plus détaillé", "Détaille ");
+        row("label", "BitBtn1", "Label1", "", "");
+        row("result", "BitBtn2", "Edit1", "", "");
+        row("field", "BitBtn5", "MaskEdit2", "", "");
     }
-    void controlHintsGoToStatusBar()
-    {
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(QString, hint);
-        QFETCH(QString, tip);
-        auto *source = Form1->findChild<QWidget *>(from);
-        auto *target = Form1->findChild<QWidget *>(to);
-        QVERIFY(source && target);
-        // Start from a real move: a window shown under a still pointer gets no enter event.
-        QTest::mouseMove(Form1->centralWidget(), QPoint(1, 1));
-        QTest::mouseMove(source);
-        QTRY_COMPARE(status(), source->statusTip());
-        QTest::mouseMove(target);
-        QTRY_COMPARE(status(), hint);
-        QCOMPARE(toolkit::Application::instance()->hint(), hint);
-        QCOMPARE(target->toolTip(), tip);
-    }
+    void controlHintsGoToStatusBar() { test::checkControlHintRow(Form1); }
 
     void menuHintsGoToStatusBar_data()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("Additionner") << "Fichier1"
-                                     << "Additionner1"
-                                     << "Aditionne les deux heures";
-        QTest::newRow("Quitter") << "Fichier1"
-                                 << "Quitter1"
-                                 << "Quitte l'Application";
-        QTest::newRow("Aide") << "N2"
-                              << "Aide1"
-                              << "Appelle le fichier d'aide";
-        QTest::newRow("A Propos") << "N2"
-                                  << "APropos1"
-                                  << "Affiche la fenêtre \"A Propos\" ";
+        test::addMenuHintColumns();
+        const auto row = test::menuHintRow;
+        row("Additionner", "Fichier1", "Additionner1", "Aditionne les deux heures");
+        row("Quitter", "Fichier1", "Quitter1", "Quitte l'Application");
+        row("Aide", "N2", "Aide1", "Appelle le fichier d'aide");
+        row("A Propos", "N2", "APropos1", "Affiche la fenêtre \"A Propos\" ");
     }
     void menuHintsGoToStatusBar()
     {
-        QFETCH(QString, menu);
-        QFETCH(QString, action);
-        QFETCH(QString, hint);
-        auto *popup = Form1->findChild<QMenu *>(menu);
-        auto *item = Form1->findChild<QAction *>(action);
-        auto *bar = child<QMenuBar>("MainMenu1");
-        QVERIFY(popup && item);
-        QTest::mouseClick(
-            bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
-        QTRY_VERIFY(popup->isVisible());
-        popup->setActiveAction(item);
-        QCOMPARE(status(), hint);
-        QCOMPARE(toolkit::Application::instance()->hint(), hint);
-        popup->close();
-        QTRY_VERIFY(!popup->isVisible());
-        QCOMPARE(status(), QString());
+        test::checkMenuHintRow(Form1);
+        LORVANE_RETURN_IF_FAILED();
         QCOMPARE(toolkit::Application::instance()->hint(), QString());
     }
 
@@ -551,7 +446,7 @@ private slots:
             QTest::keyClick(Form1, Qt::Key_F1);
         else
             child<QAction>("Aide1")->trigger();
-        QWidget *viewer = helpViewer();
+        QWidget *viewer = test::helpViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
@@ -569,7 +464,7 @@ private slots:
         const QString path = QDir::tempPath() + QStringLiteral("/lorvane-absent/Vexmor.hlp");
         toolkit::Application::instance()->setHelpFile(path);
         QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
-        QWidget *viewer = helpViewer();
+        QWidget *viewer = test::helpViewer();
         QVERIFY(viewer && viewer->isVisible());
         auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
         QVERIFY(browser);
@@ -598,7 +493,7 @@ private slots:
             s.isGlobalForm2 = modal == Form2;
             s.title = modal->windowTitle();
             s.modal = modal->isVisible() && modal->windowModality() == Qt::ApplicationModal;
-            s.offCentre = offCentre(modal);
+            s.offCentre = test::offCentre(modal);
             s.previousGone = previous.isNull();
             shown.push_back(s);
             previous = modal;

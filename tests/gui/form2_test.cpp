@@ -6,11 +6,9 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <memory>
 
 using namespace lorvane;
-using test::Message;
 
 class Form2Test : public QObject
 {
@@ -31,13 +29,12 @@ private slots:
     void init()
     {
         m_form = std::make_unique<TForm2>();
-        test::fixture()->sink.take();
+        test::messages();
     }
 
     void cleanup()
     {
-        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> {});
-        QCOMPARE(test::fixture()->sink.take(), std::vector<Message> {});
+        LORVANE_CHECK_CLEAN(QList<QWidget *> {});
         m_form.reset();
     }
 
@@ -102,16 +99,7 @@ private slots:
     {
         QString offCentre;
         test::onModal([&](QWidget *modal) {
-            const QRect frame = modal->frameGeometry();
-            const QRect area = modal->screen()->availableGeometry();
-            const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
-                area.y() + (area.height() - frame.height()) / 2);
-            if ((frame.topLeft() - expected).manhattanLength() > 1)
-                offCentre = QStringLiteral("frame at %1,%2, centred would be %3,%4")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(expected.x())
-                                .arg(expected.y());
+            offCentre = test::offCentre(modal);
             modal->close();
         });
         m_form->showModal();

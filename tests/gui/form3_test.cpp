@@ -11,21 +11,17 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
 #include <string_view>
 
 using namespace lorvane;
+using test::child;
 using test::Message;
+using test::messages;
 
 namespace {
 
@@ -86,43 +82,37 @@ std::vector<Message> dialog(const QString &text)
     return { { Message::Dialog, title, text } };
 }
 
-// Empty when the window, frame included, sits in the middle of its screen's work area.
-QString offCentre(const QWidget *window)
+// The name each command gives its rows, and what runs it: a button (BitBtn2 to BitBtn5), or, where
+// the button is 0, a menu item.
+struct CommandWay
 {
-    const QRect frame = window->frameGeometry();
-    const QRect area = window->screen()->availableGeometry();
-    const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
-        area.y() + (area.height() - frame.height()) / 2);
-    if ((frame.topLeft() - expected).manhattanLength() <= 1)
-        return {};
-    return QStringLiteral("frame at %1,%2, centred would be %3,%4")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(expected.x())
-        .arg(expected.y());
+    Command command;
+    const char *name;
+    int button;
+    const char *action;
+};
+constexpr CommandWay commandWays[] = {
+    { Command::AddButton, "Aditionner button", 2, nullptr },
+    { Command::AddMenu, "Additionner menu", 0, "Additionner1" },
+    { Command::SubtractButton, "Soustraire button", 3, nullptr },
+    { Command::SubtractMenu, "Soustraire menu", 0, "Soustraire1" },
+    { Command::MultiplyButton, "Multiplier button", 4, nullptr },
+    { Command::MultiplyMenu, "Multiplier menu", 0, "Multiplier1" },
+    { Command::DivideButton, "Diviser button", 5, nullptr },
+    { Command::DivideMenu, "Diviser menu", 0, "Diviser1" },
+};
+
+const CommandWay &wayOf(Command command)
+{
+    for (const CommandWay &way : commandWays)
+        if (way.command == command)
+            return way;
+    qFatal("no way to run command %d", int(command));
 }
 
 const char *commandName(Command command)
 {
-    switch (command) {
-    case Command::AddButton:
-        return "Aditionner button";
-    case Command::AddMenu:
-        return "Additionner menu";
-    case Command::SubtractButton:
-        return "Soustraire button";
-    case Command::SubtractMenu:
-        return "Soustraire menu";
-    case Command::MultiplyButton:
-        return "Multiplier button";
-    case Command::MultiplyMenu:
-        return "Multiplier menu";
-    case Command::DivideButton:
-        return "Diviser button";
-    case Command::DivideMenu:
-        return "Diviser menu";
-    }
-    return "";
+    return wayOf(command).name;
 }
 
 } // namespace
@@ -136,14 +126,6 @@ class Form3Test : public QObject
 
     std::unique_ptr<Forms> m_forms;
 
-    static std::vector<Message> messages() { return test::fixture()->sink.take(); }
-    template <typename T> static T *child(QWidget *window, const QString &name)
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
-    }
     static QLineEdit *edit(int n)
     {
         return child<QLineEdit>(Form3, QStringLiteral("Edit%1").arg(n));
@@ -153,10 +135,7 @@ class Form3Test : public QObject
         return child<QPushButton>(Form3, QStringLiteral("BitBtn%1").arg(n));
     }
     static QAction *action(const char *name) { return child<QAction>(Form3, QLatin1String(name)); }
-    static QString status(QWidget *window = Form3)
-    {
-        return child<QStatusBar>(window, QStringLiteral("StatusBar1"))->currentMessage();
-    }
+    static QString status(QWidget *window = Form3) { return test::status(window); }
 
     // The texts of Edit1 to Edit9.
     static QStringList texts()
@@ -183,57 +162,11 @@ class Form3Test : public QObject
 
     static void run(Command command)
     {
-        switch (command) {
-        case Command::AddButton:
-            QTest::mouseClick(button(2), Qt::LeftButton);
-            break;
-        case Command::AddMenu:
-            action("Additionner1")->trigger();
-            break;
-        case Command::SubtractButton:
-            QTest::mouseClick(button(3), Qt::LeftButton);
-            break;
-        case Command::SubtractMenu:
-            action("Soustraire1")->trigger();
-            break;
-        case Command::MultiplyButton:
-            QTest::mouseClick(button(4), Qt::LeftButton);
-            break;
-        case Command::MultiplyMenu:
-            action("Multiplier1")->trigger();
-            break;
-        case Command::DivideButton:
-            QTest::mouseClick(button(5), Qt::LeftButton);
-            break;
-        case Command::DivideMenu:
-            action("Diviser1")->trigger();
-            break;
-        }
-    }
-
-    static QWidget *helpViewer()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("helpViewer"))
-                return w;
-        return nullptr;
-    }
-
-    static void forgetHint()
-    {
-        // The application outlives the forms: forget a hint left by the last test's pointer.
-        QStatusTipEvent noTip { QString() };
-        QCoreApplication::sendEvent(Form1, &noTip);
-    }
-
-    static bool activate(QWidget *window)
-    {
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window))
-            return false;
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
+        const CommandWay &way = wayOf(command);
+        if (way.button)
+            QTest::mouseClick(button(way.button), Qt::LeftButton);
+        else
+            action(way.action)->trigger();
     }
 
     // Starts again as the program does: the windows just created, only the main window shown.
@@ -241,29 +174,14 @@ class Form3Test : public QObject
     {
         m_forms.reset();
         m_forms = std::make_unique<Forms>();
-        forgetHint();
-        return activate(Form1);
+        test::forgetHint(Form1);
+        return test::activate(Form1);
     }
 
     // Clicks the main window's "&Détails " button; inside, Form3 runs modally until closed.
     static void openFromMainWindow()
     {
         QTest::mouseClick(child<QPushButton>(Form1, QStringLiteral("BitBtn5")), Qt::LeftButton);
-    }
-
-    // Moves the pointer onto a control. Sent to the control's own window: the offscreen
-    // platform would give a move by position to the first window there, blocked under a modal.
-    static void pointAt(QWidget *target, QPoint at = {})
-    {
-        QWidget *window = target->window();
-        QTest::mouseMove(window->windowHandle(),
-            target->mapTo(window, at.isNull() ? target->rect().center() : at));
-    }
-    // The same from elsewhere first, so that the control gets a real enter event.
-    static void hover(QWidget *target)
-    {
-        pointAt(static_cast<QMainWindow *>(target->window())->centralWidget(), QPoint(1, 1));
-        pointAt(target);
     }
 
 private slots:
@@ -273,17 +191,15 @@ private slots:
         m_forms.reset();
         m_forms = std::make_unique<Forms>();
         QVERIFY(Form1 && Form3);
-        forgetHint();
-        QVERIFY(activate(Form3));
+        test::forgetHint(Form1);
+        QVERIFY(test::activate(Form3));
         messages();
     }
 
     void cleanup()
     {
-        if (QWidget *viewer = helpViewer())
-            viewer->close();
-        LORVANE_CHECK_NO_LEFTOVERS((QList<QWidget *> { Form1, Form3 }));
-        QCOMPARE(messages(), std::vector<Message> {});
+        test::closeHelpViewer();
+        LORVANE_CHECK_CLEAN((QList<QWidget *> { Form1, Form3 }));
         m_forms.reset();
         QVERIFY(!Form3);
     }
@@ -576,96 +492,30 @@ private slots:
 
     void controlHintsGoToStatusBar_data()
     {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("tip");
-        QTest::newRow("Aditionner") << "Label3"
-                                    << "BitBtn2"
-                                    << " Aditionne les deux heures"
-                                    << "Aditionne ";
-        QTest::newRow("Soustraire") << "BitBtn2"
-                                    << "BitBtn3"
-                                    << " Soustrait les deux heures"
-                                    << "Soustrait ";
-        QTest::newRow("Multiplier") << "BitBtn3"
-                                    << "BitBtn4"
-                                    << " Affiche la fenêtre \"Multiplier\""
-                                    << "Multiplie ";
-        QTest::newRow("Diviser") << "BitBtn4"
-                                 << "BitBtn5"
-                                 << " Affiche la fenêtre \"Diviser\""
-                                 << "Divise ";
-        QTest::newRow("Aide") << "BitBtn5"
-                              << "BitBtn7"
-                              << " Appelle le fichier d'aide"
-                              << "Aide ";
-        QTest::newRow("Simplifier") << "BitBtn7"
-                                    << "BitBtn1"
-                                    << " Appelle la fiche de calculs simplifiés"
-                                    << "Simplifie ";
-        QTest::newRow("input field") << "BitBtn1"
-                                     << "Edit1"
-                                     << ""
-                                     << "";
-        QTest::newRow("result field") << "BitBtn2"
-                                      << "Edit8"
-                                      << ""
-                                      << "";
-        QTest::newRow("label") << "BitBtn3"
-                               << "Label4"
-                               << ""
-                               << "";
+        test::addControlHintColumns();
+        const auto row = test::controlHintRow;
+        row("Aditionner", "Label3", "BitBtn2", " Aditionne les deux heures", "Aditionne ");
+        row("Soustraire", "BitBtn2", "BitBtn3", " Soustrait les deux heures", "Soustrait ");
+        row("Multiplier", "BitBtn3", "BitBtn4", " Affiche la fenêtre \"Multiplier\"", "Multiplie ");
+        row("Diviser", "BitBtn4", "BitBtn5", " Affiche la fenêtre \"Diviser\"", "Divise ");
+        row("Aide", "BitBtn5", "BitBtn7", " Appelle le fichier d'aide", "Aide ");
+        row("Simplifier", "BitBtn7", "BitBtn1", " Appelle la fiche de calculs simplifiés",
+            "Simplifie ");
+        row("input field", "BitBtn1", "Edit1", "", "");
+        row("result field", "BitBtn2", "Edit8", "", "");
+        row("label", "BitBtn3", "Label4", "", "");
     }
-    void controlHintsGoToStatusBar()
-    {
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(QString, hint);
-        QFETCH(QString, tip);
-        auto *source = child<QWidget>(Form3, from);
-        auto *target = child<QWidget>(Form3, to);
-        hover(source);
-        QTRY_COMPARE(status(), source->statusTip());
-        pointAt(target);
-        QTRY_COMPARE(status(), hint);
-        QCOMPARE(toolkit::Application::instance()->hint(), hint);
-        QCOMPARE(target->toolTip(), tip);
-    }
+    void controlHintsGoToStatusBar() { test::checkControlHintRow(Form3); }
 
     void menuHintsGoToStatusBar_data()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("Diviser") << "Fichier1"
-                                 << "Diviser1"
-                                 << "Appelle la fenêtre \"Diviser\"";
-        QTest::newRow("Soustraire") << "Fichier1"
-                                    << "Soustraire1"
-                                    << "Soustrait les deux heures";
-        QTest::newRow("A Propos") << "N2"
-                                  << "APropos1"
-                                  << "Affiche la fenêtre \"A Propos\"";
+        test::addMenuHintColumns();
+        const auto row = test::menuHintRow;
+        row("Diviser", "Fichier1", "Diviser1", "Appelle la fenêtre \"Diviser\"");
+        row("Soustraire", "Fichier1", "Soustraire1", "Soustrait les deux heures");
+        row("A Propos", "N2", "APropos1", "Affiche la fenêtre \"A Propos\"");
     }
-    void menuHintsGoToStatusBar()
-    {
-        QFETCH(QString, menu);
-        QFETCH(QString, action);
-        QFETCH(QString, hint);
-        auto *popup = child<QMenu>(Form3, menu);
-        auto *item = child<QAction>(Form3, action);
-        auto *bar = child<QMenuBar>(Form3, QStringLiteral("MainMenu1"));
-        QTest::mouseClick(
-            bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
-        QTRY_VERIFY(popup->isVisible());
-        popup->setActiveAction(item);
-        QCOMPARE(status(), hint);
-        QCOMPARE(toolkit::Application::instance()->hint(), hint);
-        popup->close();
-        QTRY_VERIFY(!popup->isVisible());
-        QCOMPARE(status(), QString());
-    }
+    void menuHintsGoToStatusBar() { test::checkMenuHintRow(Form3); }
 
     void helpOpensAtContext3_data()
     {
@@ -683,7 +533,7 @@ private slots:
             action("Aide1")->trigger();
         else
             QTest::keyClick(edit(1), Qt::Key_F1);
-        QWidget *viewer = helpViewer();
+        QWidget *viewer = test::helpViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         auto *browser = child<QTextBrowser>(viewer, QStringLiteral("helpBrowser"));
@@ -736,7 +586,7 @@ private slots:
             shown = window;
             active = QTest::qWaitForWindowActive(window);
             modal = window->windowModality() == Qt::ApplicationModal;
-            placement = offCentre(window);
+            placement = test::offCentre(window);
             focus = QApplication::focusWidget();
             switch (how) {
             case Close::SimplifierButton:
@@ -794,7 +644,7 @@ private slots:
         QVERIFY(restartFromMainWindow());
         // The main window, shown after Form3 was created, holds the hint event.
         auto *details = child<QPushButton>(Form1, QStringLiteral("BitBtn5"));
-        hover(details);
+        test::hover(details);
         const QString detailsHint = QStringLiteral(" Permet un calcul plus détaillé");
         QTRY_COMPARE(status(Form1), detailsHint);
         QCOMPARE(status(Form3), QString());
@@ -804,7 +654,7 @@ private slots:
         QString inForm1;
         test::onModal([&](QWidget *window) {
             static_cast<void>(QTest::qWaitForWindowActive(window));
-            hover(button(3));
+            test::hover(button(3));
             static_cast<void>(QTest::qWaitFor(
                 [] { return status(Form3) == QStringLiteral(" Soustrait les deux heures"); }));
             inForm3 = status(Form3);
@@ -816,7 +666,7 @@ private slots:
         QCOMPARE(inForm1, detailsHint);
 
         // Closed, Form3 keeps it: the main window's hints land in the hidden status bar.
-        hover(child<QPushButton>(Form1, QStringLiteral("BitBtn1")));
+        test::hover(child<QPushButton>(Form1, QStringLiteral("BitBtn1")));
         const QString addHint = QStringLiteral(" Aditionne les deux heures");
         QTRY_COMPARE(toolkit::Application::instance()->hint(), addHint);
         QCOMPARE(status(Form3), addHint);

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixture of the GUI tests: the program's application object on the offscreen platform,
-// a recorder in place of the message dialogs, and a watchdog for modal windows left open.
+// a recorder in place of the message dialogs, a watchdog for modal windows left open, and the
+// helpers that look into the program's windows and move the pointer over them.
 #pragma once
 
 #include "toolkit/application.h"
 #include "toolkit/message_sink.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -99,26 +107,188 @@ inline Fixture *&fixture()
     return current;
 }
 
+// The messages recorded since the last call.
+inline std::vector<Message> messages()
+{
+    return fixture()->sink.take();
+}
+
 // Fails the current test when a modal had to be closed or a window is still visible.
-#define LORVANE_CHECK_NO_LEFTOVERS(allowed)                                                       \
+#define LORVANE_CHECK_NO_LEFTOVERS(allowed)                                                        \
     do {                                                                                           \
         QCOMPARE(lorvane::test::fixture()->watchdog.takeStuck(), QString());                       \
-        for (QWidget *w : QApplication::topLevelWidgets())                                         \
+        for (QWidget * w : QApplication::topLevelWidgets())                                        \
             if (w->isVisible() && !(allowed).contains(w))                                          \
-                QFAIL(qPrintable("window left open: " + w->windowTitle()));                       \
+                QFAIL(qPrintable("window left open: " + w->windowTitle()));                        \
     } while (false)
+
+// The same, and fails it too when a message was left that the test did not look at.
+#define LORVANE_CHECK_CLEAN(allowed)                                                               \
+    do {                                                                                           \
+        LORVANE_CHECK_NO_LEFTOVERS(allowed);                                                       \
+        QCOMPARE(lorvane::test::messages(), std::vector<lorvane::test::Message> {});               \
+    } while (false)
+
+// Ends the calling test function when a helper it called has failed, as a failed QVERIFY would.
+#define LORVANE_RETURN_IF_FAILED()                                                                 \
+    do {                                                                                           \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+// The child of window called name; the test binary stops when there is none.
+template <typename T> T *child(const QObject *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+// What the status bar of window shows.
+inline QString status(const QWidget *window)
+{
+    return child<QStatusBar>(window, QStringLiteral("StatusBar1"))->currentMessage();
+}
+
+// The help viewer, null until the help was opened.
+inline QWidget *helpViewer()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("helpViewer"))
+            return w;
+    return nullptr;
+}
+
+inline void closeHelpViewer()
+{
+    if (QWidget *viewer = helpViewer())
+        viewer->close();
+}
+
+// Empty when the window, frame included, sits in the middle of its screen's work area.
+inline QString offCentre(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
+        area.y() + (area.height() - frame.height()) / 2);
+    if ((frame.topLeft() - expected).manhattanLength() <= 1)
+        return {};
+    return QStringLiteral("frame at %1,%2, centred would be %3,%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(expected.x())
+        .arg(expected.y());
+}
+
+// Shows the window and makes it the active one; false when it did not get there.
+inline bool activate(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The application outlives the forms: forget a hint left by the last test's pointer.
+inline void forgetHint(QWidget *window)
+{
+    QStatusTipEvent noTip { QString() };
+    QCoreApplication::sendEvent(window, &noTip);
+}
+
+// Moves the pointer onto a control. Sent to the control's own window: the offscreen
+// platform would give a move by position to the first window there, blocked under a modal.
+inline void pointAt(QWidget *target, QPoint at = {})
+{
+    QWidget *window = target->window();
+    QTest::mouseMove(
+        window->windowHandle(), target->mapTo(window, at.isNull() ? target->rect().center() : at));
+}
+
+// The same from elsewhere first, so that the control gets a real enter event.
+inline void hover(QWidget *target)
+{
+    pointAt(static_cast<QMainWindow *>(target->window())->centralWidget(), QPoint(1, 1));
+    pointAt(target);
+}
+
+// A table of hints shown while the pointer goes from one control of a window to another.
+inline void addControlHintColumns()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("tip");
+}
+inline void controlHintRow(
+    const char *name, const char *from, const char *to, const char *hint, const char *tip)
+{
+    QTest::newRow(name) << from << to << hint << tip;
+}
+// The row's pointer, from the control called from onto the one called to: the status bar shows
+// the first one's hint, then the second one's, which the application holds too.
+inline void checkControlHintRow(QWidget *window)
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, hint);
+    QFETCH(QString, tip);
+    auto *source = child<QWidget>(window, from);
+    auto *target = child<QWidget>(window, to);
+    hover(source);
+    QTRY_COMPARE(status(window), source->statusTip());
+    pointAt(target);
+    QTRY_COMPARE(status(window), hint);
+    QCOMPARE(toolkit::Application::instance()->hint(), hint);
+    QCOMPARE(target->toolTip(), tip);
+}
+
+// A table of hints shown while a menu item is the active one.
+inline void addMenuHintColumns()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("hint");
+}
+inline void menuHintRow(const char *name, const char *menu, const char *action, const char *hint)
+{
+    QTest::newRow(name) << menu << action << hint;
+}
+// Opens the row's menu from the menu bar and makes the row's item the active one: the status
+// bar shows its hint, which the application holds too, until the menu closes.
+inline void checkMenuHintRow(QWidget *window)
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, action);
+    QFETCH(QString, hint);
+    auto *popup = child<QMenu>(window, menu);
+    auto *item = child<QAction>(window, action);
+    auto *bar = child<QMenuBar>(window, QStringLiteral("MainMenu1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+    QTRY_VERIFY(popup->isVisible());
+    popup->setActiveAction(item);
+    QCOMPARE(status(window), hint);
+    QCOMPARE(toolkit::Application::instance()->hint(), hint);
+    popup->close();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(status(window), QString());
+}
 
 } // namespace lorvane::test
 
 inline char *toString(const lorvane::test::Message &m)
 {
-    return QTest::toString(QStringLiteral("%1 [%2] %3")
-                               .arg(QLatin1String(lorvane::test::kindName(m.kind)), m.caption,
-                                    m.text));
+    return QTest::toString(
+        QStringLiteral("%1 [%2] %3")
+            .arg(QLatin1String(lorvane::test::kindName(m.kind)), m.caption, m.text));
 }
 
 // A main() that runs one test class under the program's own application object.
-#define LORVANE_GUI_TEST_MAIN(TestClass)                                                          \
+#define LORVANE_GUI_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
