@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTranslator>
 
@@ -159,6 +160,9 @@ bool Application::focusRefused(QObject *receiver, QEvent *event)
         return false;
     }
     QWidget *focus = focusWidget();
+    // The menu bar holds the focus only while its menus are used from the keyboard.
+    if (m_focusLender && (!focus || qobject_cast<QMenuBar *>(focus)))
+        focus = m_focusLender;
     auto *keeper = dynamic_cast<FocusKeeper *>(focus);
     if (!keeper || !target || target == focus || target->window() != focus->window())
         return false;

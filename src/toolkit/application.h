@@ -76,6 +76,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // A keeper whose focus a menu has borrowed; it still answers for the focus until it is back.
+    void setFocusLender(QWidget *keeper) { m_focusLender = keeper; }
+
 signals:
     void timeSettingsChanged();
 
@@ -91,6 +94,7 @@ private:
     QString m_hint;
     QPointer<QObject> m_hintOwner;
     QPointer<QWidget> m_mainForm;
+    QPointer<QWidget> m_focusLender;
     std::function<void()> m_onHint;
     std::unique_ptr<MessageSink> m_dialogs;
     MessageSink *m_sink = nullptr;

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
+#include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,9 @@ void Form::setVisible(bool visible)
 
 int Form::showModal()
 {
+    // Already shown modally: a second display would leave the first loop without an end.
+    if (m_loop)
+        return mrNone;
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -122,7 +126,10 @@ void Form::setCancelButton(QPushButton *button)
 
 void Form::setButtonModalResult(QPushButton *button, int result)
 {
-    connect(button, &QPushButton::clicked, this, [this, result] { setModalResult(result); });
+    connect(button, &QPushButton::clicked, this, [this, result] {
+        if (!blockedByModal(this))
+            setModalResult(result);
+    });
 }
 
 void Form::setKind(QPushButton *button, BitBtnKind kind)
@@ -138,7 +145,10 @@ void Form::setKind(QPushButton *button, BitBtnKind kind)
         // Closes its window itself: the window's own click handler never runs.
         button->setText(qs(core::msg::kind::close));
         setThemePicture(button, "application-exit", "close");
-        connect(button, &QPushButton::clicked, this, &QWidget::close);
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (!blockedByModal(this))
+                close();
+        });
         break;
     case BitBtnKind::Ok:
         button->setText(qs(core::msg::kind::ok));

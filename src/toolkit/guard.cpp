@@ -4,7 +4,16 @@
 #include "core/errors.h"
 #include "toolkit/application.h"
 
+#include <QWidget>
+
 namespace lorvane::toolkit {
+
+bool blockedByModal(const QObject *object)
+{
+    const auto *window = qobject_cast<const QWidget *>(object);
+    const QWidget *modal = QApplication::activeModalWidget();
+    return window && modal && modal != window && !window->isAncestorOf(modal);
+}
 
 void guarded(const std::function<void()> &handler)
 {

@@ -156,10 +156,21 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void MaskEdit::focusInEvent(QFocusEvent *event)
 {
-    // Coming back from a message box or another program is not entering the field.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // Coming back from a message box, a menu or another program is not entering the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason && !m_takingFocusBack)
         m_mask.focusIn();
+    Application::instance()->setFocusLender(nullptr);
     QLineEdit::focusInEvent(event);
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent *event)
+{
+    // A menu used from the keyboard borrows the focus and gives it back.
+    if (event->reason() == Qt::MenuBarFocusReason || event->reason() == Qt::PopupFocusReason)
+        Application::instance()->setFocusLender(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 bool MaskEdit::focusNextPrevChild(bool next)
@@ -179,6 +190,11 @@ bool MaskEdit::refuseFocusLeave()
     if (!m_mask.modified() || m_mask.isComplete())
         return false;
     QApplication::beep();
+    if (!hasFocus()) {
+        m_takingFocusBack = true;
+        setFocus(Qt::OtherFocusReason);
+        m_takingFocusBack = false;
+    }
     m_mask.setCursor(m_mask.firstBlankRequired());
     push();
     Application::instance()->showException(core::EditError(std::string(core::msg::maskIncomplete)));

@@ -26,6 +26,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -46,6 +47,8 @@ private:
     template <typename Edit> void edit(Edit &&apply);
 
     core::TimeMask m_mask;
+    // Set while the field takes its focus back itself: that is not entering it.
+    bool m_takingFocusBack = false;
 };
 
 } // namespace lorvane::toolkit

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -391,7 +392,14 @@ private slots:
         auto *menu = child<QMenu>("Fichier1");
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(messages(), std::vector<Message> {});
-        menu->close();
+        // Escape closes the menu, a second one leaves the menu bar, which hands the focus back.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), field1());
+        // Back from the menu, the field still gives up the change made before it.
+        QTest::keyClick(field1(), Qt::Key_Escape);
+        QCOMPARE(field1()->text(), QStringLiteral("__:__:__"));
     }
 
     void controlHintsGoToStatusBar_data()

@@ -31,7 +31,7 @@ public:
         cancel = new QPushButton(centralWidget());
         auto *layout = new QVBoxLayout(centralWidget());
         for (QWidget *w : { static_cast<QWidget *>(field), static_cast<QWidget *>(first),
-                            static_cast<QWidget *>(second), static_cast<QWidget *>(cancel) })
+                 static_cast<QWidget *>(second), static_cast<QWidget *>(cancel) })
             layout->addWidget(w);
         setClientArea(200, 150);
         setDefaultButton(second);
@@ -59,7 +59,7 @@ private slots:
     {
         test::fixture()->sink.take();
         toolkit::Application::instance()->setMessageSink(&test::fixture()->sink);
-        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *>{});
+        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> {});
     }
 
     void realDialogsShowTheirTextsAndCloseOnAKey_data()
@@ -70,8 +70,8 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::newRow("captioned box, Enter") << int(Message::Box) << int(Qt::Key_Return)
                                               << "Erreur de saisie" << int(QMessageBox::NoIcon);
-        QTest::newRow("plain dialog, Escape") << int(Message::Dialog) << int(Qt::Key_Escape)
-                                              << "Lorvane" << -1;
+        QTest::newRow("plain dialog, Escape")
+            << int(Message::Dialog) << int(Qt::Key_Escape) << "Lorvane" << -1;
         QTest::newRow("error display, Enter") << int(Message::Error) << int(Qt::Key_Return)
                                               << "Lorvane" << int(QMessageBox::Critical);
     }
@@ -133,9 +133,9 @@ private slots:
         toolkit::connectHandler(&button, &QPushButton::clicked, &receiver, &Receiver::handler);
         button.click();
         button.click();
-        const Message expected{ Message::Error, "Lorvane",
-                                "'abc' n'est pas une valeur entière correcte." };
-        QCOMPARE(messages(), (std::vector<Message>{ expected, expected }));
+        const Message expected { Message::Error, "Lorvane",
+            "'abc' n'est pas une valeur entière correcte." };
+        QCOMPARE(messages(), (std::vector<Message> { expected, expected }));
         QVERIFY(!after);
     }
 
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTest::mouseClick(&widget, Qt::LeftButton);
         // "!" is one of the characters that take no period.
-        QCOMPARE(messages(), (std::vector<Message>{ { Message::Error, "Lorvane", "Refusé!" } }));
+        QCOMPARE(messages(), (std::vector<Message> { { Message::Error, "Lorvane", "Refusé!" } }));
     }
 
     void enterClicksTheDefaultButtonUnlessAnotherButtonHasTheFocus()
@@ -165,7 +165,7 @@ private slots:
         QTest::keyClick(form.first, Qt::Key_Return);
         form.second->setFocus();
         QTest::keyClick(form.second, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(form.clicked, (QStringList{ "second", "first", "second" }));
+        QCOMPARE(form.clicked, (QStringList { "second", "first", "second" }));
         form.close();
     }
 
@@ -206,6 +206,30 @@ private slots:
         QVERIFY(form.isHidden());
     }
 
+    void windowUnderAModalOneDoesNotActOnALateClick()
+    {
+        // An access key clicks its button a moment later, when a modal window may be up.
+        Sample below;
+        struct Receiver : QWidget
+        {
+            int runs = 0;
+            void handler() { ++runs; }
+        } receiver;
+        toolkit::connectHandler(below.first, &QPushButton::clicked, &receiver, &Receiver::handler);
+        Sample above;
+        int again = -1;
+        test::onModal([&](QWidget *) {
+            below.first->click();
+            again = above.showModal();
+            above.close();
+        });
+        QCOMPARE(above.showModal(), int(toolkit::mrCancel));
+        QCOMPARE(again, int(toolkit::mrNone));
+        QCOMPARE(receiver.runs, 0);
+        below.first->click();
+        QCOMPARE(receiver.runs, 1);
+    }
+
     void regionalSettingsFollowTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
@@ -213,11 +237,16 @@ private slots:
         QTest::addColumn<bool>("leadingZero");
         QTest::addColumn<bool>("twelveHour");
         QTest::addColumn<bool>("markerBefore");
-        QTest::newRow("C") << "C" << ":" << true << false << false;
-        QTest::newRow("fr_FR") << "fr_FR" << ":" << true << false << false;
-        QTest::newRow("en_US") << "en_US" << ":" << false << true << false;
-        QTest::newRow("fi_FI") << "fi_FI" << "." << false << false << false;
-        QTest::newRow("ko_KR") << "ko_KR" << ":" << false << true << true;
+        QTest::newRow("C") << "C"
+                           << ":" << true << false << false;
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << ":" << true << false << false;
+        QTest::newRow("en_US") << "en_US"
+                               << ":" << false << true << false;
+        QTest::newRow("fi_FI") << "fi_FI"
+                               << "." << false << false << false;
+        QTest::newRow("ko_KR") << "ko_KR"
+                               << ":" << false << true << true;
     }
     void regionalSettingsFollowTheLocale()
     {

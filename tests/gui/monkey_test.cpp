@@ -1,0 +1,1024 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The monkey: a seeded random session of keys and clicks over every window of the program, with
+// the program's invariants checked after each event. The seed is printed at the start; a failure
+// names the event and the events before it, and LORVANE_MONKEY_SEED replays the same session
+// (LORVANE_MONKEY_EVENTS sets its length).
+#include "gui_test.h"
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "core/messages.h"
+#include "core/text_rules.h"
+#include "core/time_fields.h"
+#include "forms.h"
+#include "toolkit/mask_edit.h"
+#include "toolkit/qt_text.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace lorvane;
+using test::Message;
+using toolkit::MaskEdit;
+using toolkit::qs;
+
+namespace {
+
+namespace msg = core::msg;
+
+// Longest stay in one modal window before the monkey leaves it, so that every window has its
+// turn and the fixture's watchdog never finds a window open for seconds.
+constexpr int maxStay = 100;
+// A button's access key clicks it this long after the key, at the latest (100 ms on a coarse
+// timer).
+constexpr int animationTime = 120;
+// Events in the popup of a menu before it is closed.
+constexpr int maxPopupEvents = 6;
+
+QStringList edits(int first, int last)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names << QStringLiteral("Edit%1").arg(n);
+    return names;
+}
+
+// What the monkey knows of a window, by the program's names.
+struct Layout
+{
+    const char *className;
+    QStringList inputs; // typed by the user; the commands of Form3 to Form5 rewrite them too
+    QStringList results; // written by commands only
+    QStringList commands; // buttons that run a calculation
+    QStringList commandActions; // menu items that do
+    bool commandWritesInputs; // normalisation and zero fill
+    QStringList closers; // buttons that end the modal display
+    QStringList openers; // buttons that open another window
+    QStringList openerActions; // menu items that do
+};
+
+const Layout *layoutOf(const QWidget *window)
+{
+    static const std::vector<Layout> layouts {
+        { "TForm1", { "MaskEdit1", "MaskEdit2" }, { "Edit1" }, { "BitBtn1", "BitBtn2" },
+            { "Additionner1", "Soustraire1" }, false, {}, { "BitBtn5" }, { "APropos1" } },
+        { "TForm2", {}, {}, {}, {}, false, { "BitBtn1" }, {}, {} },
+        { "TForm3", edits(1, 6), edits(7, 9), { "BitBtn2", "BitBtn3" },
+            { "Additionner1", "Soustraire1" }, true, { "BitBtn1" }, { "BitBtn4", "BitBtn5" },
+            { "Multiplier1", "Diviser1", "APropos1" } },
+        { "TForm4", edits(1, 4), edits(5, 7), { "BitBtn1" }, {}, true, { "BitBtn2" }, {}, {} },
+        { "TForm5", edits(1, 4), edits(5, 7), { "BitBtn1" }, {}, true, { "BitBtn2" }, {}, {} },
+    };
+    if (!window)
+        return nullptr;
+    for (const Layout &layout : layouts)
+        if (std::strcmp(window->metaObject()->className(), layout.className) == 0)
+            return &layout;
+    return nullptr;
+}
+
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(gone)");
+    const QString name = w->objectName().isEmpty()
+        ? QString::fromLatin1(w->metaObject()->className())
+        : w->objectName();
+    if (w->isWindow())
+        return name;
+    return QString::fromLatin1(w->window()->metaObject()->className()) + u'.' + name;
+}
+
+QWidget *helpViewer()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("helpViewer"))
+            return w;
+    return nullptr;
+}
+
+// The window that takes the user's input now: the modal window on top, or the main window.
+QWidget *topWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return Form1;
+}
+
+// Where a key goes: the focus widget of the window.
+QWidget *keyTarget(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == window)
+        return focus;
+    if (QWidget *inner = window->focusWidget())
+        return inner;
+    return window;
+}
+
+QMenuBar *menuBarOf(QWidget *window)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    return main ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
+}
+
+// A regular expression for a conversion error: its pattern with any text, and the final period
+// of the default error display.
+QRegularExpression conversionError(std::string_view pattern)
+{
+    const std::string_view::size_type hole = pattern.find("%s");
+    const QString before = qs(pattern.substr(0, hole));
+    const QString after = qs(core::withFinalPeriod(pattern.substr(hole + 2)));
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(before)
+            + QStringLiteral(".*") + QRegularExpression::escape(after) + QStringLiteral("$"),
+        QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Empty when the message is one that the program can show, in the way it shows it.
+QString messageFault(const Message &m)
+{
+    static const QStringList boxCaptions { qs(msg::inputErrorCaption),
+        qs(msg::form3::inputErrorCaption) };
+    static const QStringList boxTexts { qs(msg::quickNotATime), qs(msg::form3::inputError),
+        qs(msg::form4::inputError), qs(msg::form5::inputError) };
+    static const QStringList dialogTexts { qs(msg::form3::rangeError), qs(msg::form3::orderError),
+        qs(msg::form3::multiplyWarning), qs(msg::form3::divideWarning),
+        qs(msg::form4::negativeTime), qs(msg::form4::negativeFactor), qs(msg::form4::above59),
+        qs(msg::form5::negativeTime), qs(msg::form5::outOfRange),
+        qs(msg::form5::divisorNotPositive) };
+    static const QString maskError = qs(core::withFinalPeriod(msg::maskIncomplete));
+    static const QRegularExpression notATime = conversionError(msg::notATime);
+    static const QRegularExpression notAnInteger = conversionError(msg::notAnInteger);
+
+    const QString title = toolkit::Application::instance()->title();
+    bool known = false;
+    switch (m.kind) {
+    case Message::Box:
+        known = boxCaptions.contains(m.caption) && boxTexts.contains(m.text);
+        break;
+    case Message::Dialog:
+        known = m.caption == title && dialogTexts.contains(m.text);
+        break;
+    case Message::Error:
+        known = m.caption == title
+            && (m.text == maskError || notATime.match(m.text).hasMatch()
+                || notAnInteger.match(m.text).hasMatch());
+        break;
+    }
+    if (known)
+        return {};
+    return QStringLiteral("unexpected message: %1 [%2] %3")
+        .arg(QLatin1String(test::kindName(m.kind)), m.caption, m.text);
+}
+
+// Empty when a masked field shows eight cells, separators at 2 and 5, digits or blanks elsewhere,
+// reads the same text with spaces for blanks, and has not let the focus go while incomplete.
+QString maskFault(const MaskEdit *field)
+{
+    const QString text = field->text();
+    const QString separator = qs(toolkit::Application::instance()->timeSettings().separator);
+    bool valid = text.size() == core::TimeMask::length;
+    for (int i = 0; valid && i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        valid = i == 2 || i == 5 ? QString(c) == separator : c == u'_' || (c >= u'0' && c <= u'9');
+    }
+    if (!valid)
+        return QStringLiteral("%1 shows \"%2\", not a mask text").arg(describe(field), text);
+    QString read = text;
+    read.replace(u'_', u' ');
+    if (field->timeText() != read)
+        return QStringLiteral("%1 shows \"%2\" but reads \"%3\"")
+            .arg(describe(field), text, field->timeText());
+    // Only the field with the focus can be edited; it keeps the focus while incomplete. A menu
+    // used from the keyboard may borrow it: the field still answers for it meanwhile.
+    const QWidget *focus = field->window()->focusWidget();
+    if (field->mask().modified() && !field->mask().isComplete() && focus != field
+        && !qobject_cast<const QMenuBar *>(focus))
+        return QStringLiteral("%1 lost the focus to %2 with the incomplete change \"%3\"")
+            .arg(describe(field), describe(field->window()->focusWidget()), text);
+    return {};
+}
+
+// True when after is what a command's normalisation and zero fill may make of before.
+bool rewrittenByCommand(const QString &before, const QString &after)
+{
+    const std::string text = toolkit::utf8(before);
+    std::vector<std::string> allowed { core::PadSingleDigits(text) };
+    try {
+        const std::string normal = core::NormalizeField(text);
+        allowed.push_back(normal);
+        allowed.push_back(core::PadSingleDigits(normal));
+    } catch (const std::exception &) {
+        // Not a number: the command leaves it as it was, or only zero-fills it.
+    }
+    return std::any_of(allowed.begin(), allowed.end(),
+        [&](const std::string &candidate) { return qs(candidate) == after; });
+}
+
+// One user action, described for the log.
+struct Event
+{
+    QString what;
+    QPointer<QWidget> target;
+    bool typing = false; // may edit its target's text
+    bool trigger = false; // may run a calculation: a button click, Enter, blank, Alt, a menu item
+    std::function<void()> act;
+    bool wholeForm = false; // typing goes into every input field of the target window
+};
+
+// A field whose text the monkey watches.
+struct Tracked
+{
+    QPointer<QLineEdit> field;
+    QPointer<QWidget> window;
+    bool result = false;
+    bool commandWrites = false;
+    QString text;
+};
+
+class Monkey : public QObject
+{
+public:
+    Monkey(quint32 seed, int events)
+        : m_seed(seed)
+        , m_events(events)
+        , m_rng(seed)
+    { }
+
+    // Runs the session from the event loop; finished is called once every window it opened is
+    // closed again.
+    void start(std::function<void()> finished)
+    {
+        m_finished = std::move(finished);
+        m_clock.start();
+        hook(Form1);
+        hook(Form3);
+        schedule(0);
+    }
+
+    QString failure() const { return m_failure; }
+    int sent() const { return m_sent; }
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    const std::map<QString, int> &visits() const { return m_visits; }
+    const std::map<QString, int> &commands() const { return m_commands; }
+    int resultsWritten() const { return m_resultsWritten; }
+
+private:
+    enum class Phase { Running, Closing, Finished };
+
+    int roll(int n) { return n > 0 ? static_cast<int>(m_rng.bounded(quint32(n))) : 0; }
+    template <typename T> T any(const QList<T> &list) { return list.at(roll(list.size())); }
+
+    // Each tick is its own timer: a tick whose event opens a modal window stays inside it, and
+    // the next ticks run in the modal window's event loop.
+    void schedule(int ms)
+    {
+        QTimer::singleShot(ms, this, [this] { tick(); });
+    }
+
+    void tick()
+    {
+        if (m_phase == Phase::Finished)
+            return;
+        // An access key clicks its button 100 ms later, whatever happens meanwhile: let that
+        // click come before the next event, so that a replay is the same at any speed. Now and
+        // then the user is quicker and does one thing in between.
+        bool quick = false;
+        if (m_animation.isValid()) {
+            if (m_animation.elapsed() < animationTime) {
+                if (!std::exchange(m_impatient, false)) {
+                    schedule(5);
+                    return;
+                }
+                quick = true;
+            } else {
+                m_animation.invalidate();
+            }
+        }
+        // Each send still running waits in the modal display it opened. One more than the modal
+        // windows showing means that a display was closed and its loop is about to return.
+        if (m_depth > modalsShowing()) {
+            if (!m_unwinding.isValid())
+                m_unwinding.start();
+            if (m_unwinding.elapsed() < 2000) {
+                schedule(1);
+                return;
+            }
+            fail(QStringLiteral("a modal display goes on after its window closed"));
+            // Its loop would never return: leave every loop, the test's own included.
+            m_phase = Phase::Finished;
+            QCoreApplication::exit(0);
+            return;
+        }
+        m_unwinding.invalidate();
+        if (QWidget *top = topWindow(); top && !QApplication::activePopupWidget())
+            hook(top);
+        check();
+        if (m_phase == Phase::Running && m_sent >= m_events)
+            m_phase = Phase::Closing;
+        const Event event = m_phase != Phase::Running ? closingStep()
+            : quick && roll(2) == 0                   ? clickAgain()
+                                                      : choose();
+        if (m_phase == Phase::Finished)
+            return;
+        schedule(0);
+        send(event);
+    }
+
+    static int modalsShowing()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return int(std::count_if(windows.begin(), windows.end(), [](const QWidget *w) {
+            return w->isVisible() && w->windowModality() != Qt::NonModal;
+        }));
+    }
+
+    void send(const Event &event)
+    {
+        m_last = event;
+        ++m_sent;
+        m_log.push_back(QStringLiteral("#%1 %2").arg(m_sent).arg(event.what));
+        if (m_log.size() > 40)
+            m_log.pop_front();
+        ++m_depth;
+        event.act();
+        --m_depth;
+    }
+
+    // Watches the fields of a window and the commands that may write them.
+    void hook(QWidget *window)
+    {
+        const Layout *layout = layoutOf(window);
+        if (!layout || m_hooked.contains(window))
+            return;
+        m_hooked.insert(window);
+        QPointer<QWidget> owner(window);
+        auto watch = [&](const QStringList &names, bool result) {
+            for (const QString &name : names) {
+                auto *field = window->findChild<QLineEdit *>(name);
+                if (!field) {
+                    fail(QStringLiteral("%1 has no field %2").arg(describe(window), name));
+                    continue;
+                }
+                m_tracked.push_back(
+                    { field, owner, result, result || layout->commandWritesInputs, field->text() });
+            }
+        };
+        watch(layout->inputs, false);
+        watch(layout->results, true);
+        for (const QString &name : layout->commands)
+            if (auto *button = window->findChild<QAbstractButton *>(name))
+                connect(button, &QAbstractButton::clicked, this,
+                    [this, window, name] { commandRan(window, name); });
+        for (const QString &name : layout->commandActions)
+            if (auto *action = window->findChild<QAction *>(name))
+                connect(action, &QAction::triggered, this,
+                    [this, window, name] { commandRan(window, name); });
+    }
+
+    void commandRan(const QWidget *window, const QString &name)
+    {
+        ++m_commands[QString::fromLatin1(window->metaObject()->className())];
+        m_commanded.insert(window);
+        m_commandNames << QString::fromLatin1(window->metaObject()->className()) + u'.' + name;
+    }
+
+    // The invariants, over what the last event did.
+    void check()
+    {
+        for (const Message &m : test::fixture()->sink.take())
+            if (const QString fault = messageFault(m); !fault.isEmpty())
+                fail(fault);
+        // A command may also come from the late click of an access key pressed before.
+        const bool keyClickDue = std::exchange(m_keyClickDue, m_animation.isValid());
+        if (!m_commanded.isEmpty() && !m_last.trigger && !keyClickDue)
+            fail(QStringLiteral("%1 ran on an event that is no command")
+                     .arg(m_commandNames.join(QStringLiteral(", "))));
+        for (Tracked &t : m_tracked) {
+            if (!t.field)
+                continue;
+            if (const auto *mask = qobject_cast<const MaskEdit *>(t.field.data()))
+                if (const QString fault = maskFault(mask); !fault.isEmpty())
+                    fail(fault);
+            const QString now = t.field->text();
+            if (now == t.text)
+                continue;
+            const bool commanded = m_commanded.contains(t.window.data());
+            const bool typed = m_last.typing
+                && (m_last.target == t.field || (m_last.wholeForm && m_last.target == t.window));
+            const QString change = QStringLiteral("%1 changed from \"%2\" to \"%3\"")
+                                       .arg(describe(t.field), t.text, now);
+            if (t.result)
+                ++m_resultsWritten;
+            if (t.result && !commanded)
+                fail(change + QStringLiteral(" without a command"));
+            else if (!t.result && !typed
+                && !(commanded && t.commandWrites && rewrittenByCommand(t.text, now)))
+                fail(change
+                    + (commanded ? QStringLiteral(" by a command, beyond normalising")
+                                 : QStringLiteral(" without typing or a command")));
+            t.text = now;
+        }
+        std::erase_if(m_tracked, [](const Tracked &t) { return t.field.isNull(); });
+        m_commanded.clear();
+        m_commandNames.clear();
+    }
+
+    void fail(const QString &why)
+    {
+        if (!m_failure.isEmpty())
+            return;
+        QStringList report {
+            QStringLiteral("monkey fault after event #%1: %2").arg(m_sent).arg(why),
+            QStringLiteral("replay: LORVANE_MONKEY_SEED=%1 LORVANE_MONKEY_EVENTS=%2")
+                .arg(m_seed)
+                .arg(m_sent),
+            QStringLiteral("last events:")
+        };
+        for (const QString &line : m_log)
+            report << QStringLiteral("  ") + line;
+        m_failure = report.join(u'\n');
+        // At once, in case the session cannot end.
+        qWarning("%s", qPrintable(m_failure));
+        if (m_phase == Phase::Running)
+            m_phase = Phase::Closing;
+    }
+
+    // Closes a popup, then the modal windows from the top, then the help window; then ends.
+    Event closingStep()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return closeEvent(popup);
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return closeEvent(modal);
+        if (QWidget *viewer = helpViewer(); viewer && viewer->isVisible())
+            return closeEvent(viewer);
+        m_phase = Phase::Finished;
+        m_finished();
+        return {};
+    }
+
+    Event choose()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popupEvent(popup);
+        m_popupEvents = 0;
+        if (QWidget *viewer = helpViewer(); viewer && viewer->isVisible() && roll(10) == 0)
+            return closeEvent(viewer);
+
+        QWidget *top = topWindow();
+        if (QApplication::activeWindow() != top) {
+            // The user comes back to the window from the help window.
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
+        const Layout *layout = layoutOf(top);
+        ++m_visits[QString::fromLatin1(top->metaObject()->className())];
+        if (top != m_stayWindow) {
+            m_stayWindow = top;
+            m_stay = 0;
+        }
+        const bool modal = top != Form1;
+        if (modal && ++m_stay > maxStay)
+            return leaveEvent(top, layout);
+
+        if (std::exchange(m_commandNext, false) && layout && !layout->commands.isEmpty())
+            return commandEvent(top, *layout);
+        const int r = roll(100);
+        if (r < 2 && layout && !layout->inputs.isEmpty())
+            return formEvent(top, *layout);
+        if (r < 5 && layout && !(layout->openers.isEmpty() && layout->openerActions.isEmpty()))
+            return openEvent(top, *layout);
+        if (r < 12)
+            return fillEvent(top);
+        if (r < 60)
+            return keyEvent(top);
+        if (r < 63)
+            return shortcutEvent(top);
+        if (r < 91)
+            return clickEvent(top);
+        if (r < 95)
+            return menuEvent(top);
+        if (r < 97)
+            return menuBarEvent(top);
+        if (modal && r < 99)
+            return closeEvent(top);
+        return keyEvent(top);
+    }
+
+    static Event key(QWidget *target, Qt::Key code, Qt::KeyboardModifiers modifiers,
+        const QString &name, bool typing = true)
+    {
+        const bool enter = code == Qt::Key_Return || code == Qt::Key_Enter;
+        const bool trigger = enter || code == Qt::Key_Space || (modifiers & Qt::AltModifier);
+        return { name + QStringLiteral(" -> ") + describe(target), target, typing && !enter,
+            trigger, [to = QPointer<QWidget>(target), code, modifiers] {
+                if (to)
+                    QTest::keyClick(to, code, modifiers);
+            } };
+    }
+
+    static Event character(QWidget *target, char c)
+    {
+        return { QStringLiteral("'%1' -> %2").arg(QLatin1Char(c)).arg(describe(target)), target,
+            true, c == ' ', [to = QPointer<QWidget>(target), c] {
+                if (to)
+                    QTest::keyClick(to, c);
+            } };
+    }
+
+    Event keyEvent(QWidget *top)
+    {
+        QWidget *target = keyTarget(top);
+        static const QByteArray letters = "abcdefxzqAF";
+        static const QByteArray signs = "+-$ :";
+        struct OtherKey
+        {
+            int weight;
+            Qt::Key key;
+            const char *name;
+        };
+        static const OtherKey otherKeys[] = {
+            { 5, Qt::Key_Tab, "Tab" },
+            { 3, Qt::Key_Backtab, "Backtab" },
+            { 3, Qt::Key_Return, "Return" },
+            { 2, Qt::Key_Enter, "Enter" },
+            { 2, Qt::Key_Escape, "Escape" },
+            { 5, Qt::Key_Backspace, "Backspace" },
+            { 4, Qt::Key_Delete, "Delete" },
+            { 3, Qt::Key_Left, "Left" },
+            { 3, Qt::Key_Right, "Right" },
+            { 2, Qt::Key_Home, "Home" },
+            { 2, Qt::Key_End, "End" },
+            { 1, Qt::Key_F1, "F1" },
+        };
+        int r = roll(100);
+        if (r < 40)
+            // Mostly small digits, so that times come out valid and calculations run through.
+            return character(target, char('0' + (roll(10) < 6 ? roll(3) : roll(10))));
+        if (r < 45)
+            return character(target, letters.at(roll(int(letters.size()))));
+        if (r < 58)
+            return character(target, signs.at(roll(int(signs.size()))));
+        int total = 0;
+        for (const OtherKey &s : otherKeys)
+            total += s.weight;
+        r = roll(total);
+        for (const OtherKey &s : otherKeys) {
+            if ((r -= s.weight) >= 0)
+                continue;
+            Qt::KeyboardModifiers modifiers;
+            QString name = QLatin1String(s.name);
+            if (s.key == Qt::Key_Backtab)
+                modifiers = Qt::ShiftModifier;
+            else if (s.key == Qt::Key_Enter)
+                modifiers = Qt::KeypadModifier;
+            else if (s.key >= Qt::Key_Home && s.key <= Qt::Key_Right && roll(4) == 0) {
+                modifiers = Qt::ShiftModifier;
+                name = QStringLiteral("Shift+") + name;
+            }
+            return key(target, s.key, modifiers, name);
+        }
+        return character(target, '0');
+    }
+
+    // A value as a user would enter it in a field of the window: mostly one that the window
+    // takes, sometimes one that it refuses.
+    QString value(bool masked)
+    {
+        auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+        if (masked) {
+            if (roll(5) == 0)
+                return QString::number(100000 + roll(900000));
+            return twoDigits(roll(24)) + twoDigits(roll(60)) + twoDigits(roll(60));
+        }
+        switch (roll(40)) {
+        case 0:
+            return QStringLiteral("-") + QString::number(1 + roll(5));
+        case 1:
+            return QStringLiteral("$") + QString::number(roll(256), 16).toUpper();
+        case 2:
+            return QStringLiteral(" ") + QString::number(roll(60));
+        case 3:
+            return QString::number(roll(10)) + QLatin1Char("a+: "[roll(4)]);
+        case 4:
+        case 5:
+            return QString::number(60 + roll(200));
+        default:
+            return QString::number(roll(60));
+        }
+    }
+
+    // Enters a value in every input field of the window, each clicked first, as a user sets up
+    // a calculation; the next event often runs it.
+    Event formEvent(QWidget *top, const Layout &layout)
+    {
+        QStringList values;
+        for (const QString &name : layout.inputs)
+            values << value(name.startsWith(QLatin1String("MaskEdit")));
+        m_commandNext = roll(3) != 0;
+        Event event { QStringLiteral("fill the window with \"%1\"")
+                          .arg(values.join(QStringLiteral("\", \""))),
+            top, true, false, [window = QPointer<QWidget>(top), names = layout.inputs, values] {
+                for (int i = 0; window && i < names.size(); ++i) {
+                    if (auto *field = window->findChild<QLineEdit *>(names[i]))
+                        QTest::mouseClick(field, Qt::LeftButton);
+                    // Keys go where the focus is, which a field may have kept.
+                    QWidget *focus = window ? keyTarget(window) : nullptr;
+                    if (!focus)
+                        return;
+                    QTest::keyClick(focus, Qt::Key_Home);
+                    QTest::keyClick(focus, Qt::Key_End, Qt::ShiftModifier);
+                    for (const QChar c : values[i])
+                        QTest::keyClick(focus, c.toLatin1());
+                }
+            } };
+        event.wholeForm = true;
+        return event;
+    }
+
+    // One of the window's calculation commands: its button, the button's access key, its menu
+    // item, or Enter.
+    Event commandEvent(QWidget *top, const Layout &layout)
+    {
+        const int way = roll(4);
+        if (way == 2 && !layout.commandActions.isEmpty())
+            if (auto *item = top->findChild<QAction *>(any(layout.commandActions)))
+                return menuItem(item);
+        if (way == 3)
+            return key(keyTarget(top), Qt::Key_Return, {}, QStringLiteral("Return"));
+        if (auto *button = top->findChild<QAbstractButton *>(any(layout.commands))) {
+            const QKeySequence access = QKeySequence::mnemonic(button->text());
+            if (way == 1 && !access.isEmpty())
+                return accessKey(top, access);
+            return click(button);
+        }
+        return keyEvent(top);
+    }
+
+    // Replaces the text of the focused field with a value, then sometimes goes on with Tab.
+    Event fillEvent(QWidget *top)
+    {
+        QWidget *target = keyTarget(top);
+        auto *field = qobject_cast<QLineEdit *>(target);
+        if (!field || field->isReadOnly())
+            return keyEvent(top);
+        const QString text = value(qobject_cast<MaskEdit *>(field) != nullptr);
+        const bool tab = roll(2) == 0;
+        return { QStringLiteral("fill \"%1\"%2 -> %3")
+                     .arg(text, tab ? QStringLiteral(" Tab") : QString(), describe(target)),
+            target, true, false, [to = QPointer<QWidget>(target), text, tab] {
+                if (to)
+                    QTest::keyClick(to, Qt::Key_Home);
+                if (to)
+                    QTest::keyClick(to, Qt::Key_End, Qt::ShiftModifier);
+                for (const QChar c : text)
+                    if (to)
+                        QTest::keyClick(to, c.toLatin1());
+                if (to && tab)
+                    QTest::keyClick(to, Qt::Key_Tab);
+            } };
+    }
+
+    // The access keys of the window's buttons, labels and menus.
+    static QList<QKeySequence> accessKeys(QWidget *top)
+    {
+        QList<QKeySequence> keys;
+        auto add = [&](const QString &text) {
+            const QKeySequence sequence = QKeySequence::mnemonic(text);
+            if (!sequence.isEmpty())
+                keys << sequence;
+        };
+        for (QWidget *w : top->findChildren<QWidget *>()) {
+            if (w->window() != top || !w->isVisibleTo(top) || !w->isEnabled())
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                add(button->text());
+            else if (auto *label = qobject_cast<QLabel *>(w))
+                add(label->text());
+        }
+        if (QMenuBar *bar = menuBarOf(top))
+            for (QAction *title : bar->actions())
+                add(title->text());
+        return keys;
+    }
+
+    Event accessKey(QWidget *top, const QKeySequence &sequence)
+    {
+        QWidget *target = keyTarget(top);
+        const Qt::Key code = sequence[0].key();
+        Event event = key(target, code, Qt::AltModifier, sequence.toString());
+        event.act = [this, to = QPointer<QWidget>(target), window = QPointer<QWidget>(top), code] {
+            if (to)
+                QTest::keyClick(to, code, Qt::AltModifier);
+            if (!window)
+                return;
+            for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+                if (button->isDown()) {
+                    m_animated = button;
+                    m_animation.start();
+                    m_keyClickDue = true;
+                    m_impatient = roll(6) == 0;
+                }
+            }
+        };
+        return event;
+    }
+
+    // The user clicks the button whose access key was just pressed, before the key's own click.
+    Event clickAgain()
+    {
+        if (m_animated && m_animated->window() == topWindow() && m_animated->isVisible()
+            && m_animated->isEnabled())
+            return click(m_animated);
+        return choose();
+    }
+
+    Event shortcutEvent(QWidget *top)
+    {
+        const QList<QKeySequence> keys = accessKeys(top);
+        if (keys.isEmpty())
+            return keyEvent(top);
+        return accessKey(top, any(keys));
+    }
+
+    static QList<QWidget *> clickable(QWidget *top)
+    {
+        QList<QWidget *> widgets;
+        for (QWidget *w : top->findChildren<QWidget *>())
+            if (w->window() == top && w->isVisibleTo(top) && w->isEnabled()
+                && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                    || qobject_cast<QLabel *>(w)))
+                widgets << w;
+        return widgets;
+    }
+
+    Event click(QWidget *w)
+    {
+        const QPoint pos(roll(w->width()), roll(w->height()));
+        return { QStringLiteral("click %1 at %2,%3").arg(describe(w)).arg(pos.x()).arg(pos.y()), w,
+            false, qobject_cast<QAbstractButton *>(w) != nullptr, [to = QPointer<QWidget>(w), pos] {
+                if (to)
+                    QTest::mouseClick(to, Qt::LeftButton, {}, pos);
+            } };
+    }
+
+    Event clickEvent(QWidget *top)
+    {
+        const QList<QWidget *> widgets = clickable(top);
+        if (widgets.isEmpty())
+            return keyEvent(top);
+        return click(any(widgets));
+    }
+
+    static QList<QAction *> menuItems(QWidget *top)
+    {
+        QList<QAction *> items;
+        if (QMenuBar *bar = menuBarOf(top))
+            for (QAction *title : bar->actions())
+                if (QMenu *menu = title->menu())
+                    for (QAction *item : menu->actions())
+                        if (!item->isSeparator() && item->isEnabled() && !item->menu())
+                            items << item;
+        return items;
+    }
+
+    static Event menuItem(QAction *item)
+    {
+        return { QStringLiteral("menu %1").arg(item->objectName()), nullptr, false, true,
+            [item = QPointer<QAction>(item)] {
+                if (item)
+                    item->trigger();
+            } };
+    }
+
+    Event menuEvent(QWidget *top)
+    {
+        const QList<QAction *> items = menuItems(top);
+        if (items.isEmpty())
+            return keyEvent(top);
+        return menuItem(any(items));
+    }
+
+    // Opens one of the menus with a click on its title.
+    Event menuBarEvent(QWidget *top)
+    {
+        QMenuBar *bar = menuBarOf(top);
+        if (!bar || bar->actions().isEmpty())
+            return clickEvent(top);
+        QAction *title = any(bar->actions());
+        const QPoint pos = bar->actionGeometry(title).center();
+        return { QStringLiteral("click menu %1").arg(title->text()), bar, false, false,
+            [bar = QPointer<QMenuBar>(bar), pos] {
+                if (bar)
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, pos);
+            } };
+    }
+
+    Event popupEvent(QWidget *popup)
+    {
+        static const Qt::Key keys[] = { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left,
+            Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape };
+        const Qt::Key code
+            = ++m_popupEvents > maxPopupEvents ? Qt::Key_Escape : keys[roll(std::size(keys))];
+        return key(popup, code, {}, QKeySequence(code).toString(), false);
+    }
+
+    static Event closeEvent(QWidget *window)
+    {
+        return { QStringLiteral("close box of %1").arg(describe(window)), window, false, false,
+            [to = QPointer<QWidget>(window)] {
+                if (to)
+                    to->close();
+            } };
+    }
+
+    // A way into another window: its button, the button's access key, or its menu item.
+    Event openEvent(QWidget *top, const Layout &layout)
+    {
+        const int way = roll(3);
+        if (way < 2 && !layout.openers.isEmpty()) {
+            if (auto *button = top->findChild<QAbstractButton *>(any(layout.openers))) {
+                const QKeySequence access = QKeySequence::mnemonic(button->text());
+                if (way == 1 && !access.isEmpty())
+                    return accessKey(top, access);
+                return click(button);
+            }
+        }
+        if (!layout.openerActions.isEmpty())
+            if (auto *item = top->findChild<QAction *>(any(layout.openerActions)))
+                return menuItem(item);
+        return keyEvent(top);
+    }
+
+    // A way out of a modal window: Escape, its closing button, or its close box.
+    Event leaveEvent(QWidget *top, const Layout *layout)
+    {
+        switch (roll(3)) {
+        case 0:
+            return key(keyTarget(top), Qt::Key_Escape, {}, QStringLiteral("Escape"));
+        case 1:
+            if (layout && !layout->closers.isEmpty())
+                if (auto *button = top->findChild<QAbstractButton *>(any(layout->closers)))
+                    return click(button);
+            break;
+        default:
+            break;
+        }
+        return closeEvent(top);
+    }
+
+    const quint32 m_seed;
+    const int m_events;
+    QRandomGenerator m_rng;
+    std::function<void()> m_finished;
+    Phase m_phase = Phase::Running;
+    int m_sent = 0;
+    int m_depth = 0;
+    Event m_last;
+    std::deque<QString> m_log;
+    QString m_failure;
+    std::vector<Tracked> m_tracked;
+    QSet<const QWidget *> m_hooked;
+    QSet<const QWidget *> m_commanded;
+    QStringList m_commandNames;
+    QPointer<QAbstractButton> m_animated;
+    QElapsedTimer m_animation;
+    bool m_impatient = false;
+    bool m_keyClickDue = false;
+    QElapsedTimer m_unwinding;
+    QElapsedTimer m_clock;
+    std::map<QString, int> m_visits;
+    std::map<QString, int> m_commands;
+    int m_resultsWritten = 0;
+    QPointer<QWidget> m_stayWindow;
+    int m_stay = 0;
+    int m_popupEvents = 0;
+    bool m_commandNext = false;
+};
+
+// The offscreen platform says so at every raise() and popup: thousands of lines that would
+// bury the seed and the report.
+QtMessageHandler forwardedHandler = nullptr;
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    forwardedHandler(type, context, text);
+}
+
+// Keeps the main window open: closing it ends the program, and the session with it.
+class KeepOpen : public QObject
+{
+public:
+    int attempts = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        ++attempts;
+        return true;
+    }
+};
+
+} // namespace
+
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Forms> m_forms;
+    KeepOpen m_keepOpen;
+
+private slots:
+    void init()
+    {
+        toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        m_forms = std::make_unique<Forms>();
+        QVERIFY(Form1);
+        Form1->installEventFilter(&m_keepOpen);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->activateWindow();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        test::fixture()->sink.take();
+    }
+
+    void cleanup()
+    {
+        if (QWidget *viewer = helpViewer())
+            viewer->close();
+        Form1->removeEventFilter(&m_keepOpen);
+        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> { Form1 });
+        QCOMPARE(test::fixture()->sink.take(), std::vector<Message> {});
+        m_forms.reset();
+        QVERIFY(!Form1);
+    }
+
+    void randomSessionKeepsEveryInvariant()
+    {
+        bool given = false;
+        quint32 seed = qEnvironmentVariable("LORVANE_MONKEY_SEED").toUInt(&given);
+        if (!given)
+            seed = static_cast<quint32>(QDateTime::currentMSecsSinceEpoch());
+        bool sized = false;
+        int events = qEnvironmentVariableIntValue("LORVANE_MONKEY_EVENTS", &sized);
+        if (!sized || events <= 0)
+            events = 3000;
+        qInfo("LORVANE_MONKEY_SEED=%u LORVANE_MONKEY_EVENTS=%d", seed, events);
+
+        Monkey monkey(seed, events);
+        QEventLoop loop;
+        forwardedHandler = qInstallMessageHandler(quietPlatform);
+        monkey.start([&loop] { loop.quit(); });
+        loop.exec();
+        qInstallMessageHandler(forwardedHandler);
+
+        auto tally = [](const std::map<QString, int> &counts) {
+            QStringList parts;
+            for (const auto &[window, count] : counts)
+                parts << QStringLiteral("%1 %2").arg(window).arg(count);
+            return parts.join(QStringLiteral(", "));
+        };
+        qInfo("%d events in %lld ms; events per window: %s; calculations run: %s; result fields "
+              "changed: %d; closings of the main window kept back: %d",
+            monkey.sent(), monkey.elapsed(), qPrintable(tally(monkey.visits())),
+            qPrintable(tally(monkey.commands())), monkey.resultsWritten(), m_keepOpen.attempts);
+        if (!monkey.failure().isEmpty())
+            QFAIL(qPrintable(monkey.failure()));
+        // A short replay need not reach every window.
+        if (events >= 1000)
+            for (const char *window : { "TForm1", "TForm2", "TForm3", "TForm4", "TForm5" })
+                QVERIFY2(monkey.visits().count(QLatin1String(window)),
+                    qPrintable(QStringLiteral("%1 never visited (seed %2)")
+                                   .arg(QLatin1String(window))
+                                   .arg(seed)));
+    }
+};
+
+LORVANE_GUI_TEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
