@@ -89,7 +89,8 @@ inline constexpr std::string_view bitBtn3Hint = "Soustrait | Soustrait les deux 
 inline constexpr std::string_view bitBtn4Hint = "Multiplie | Affiche la fenêtre \"Multiplier\"";
 inline constexpr std::string_view bitBtn5Hint = "Divise | Affiche la fenêtre \"Diviser\"";
 inline constexpr std::string_view bitBtn7Hint = "Aide | Appelle le fichier d'aide";
-inline constexpr std::string_view bitBtn1Hint = "Simplifie | Appelle la fiche de calculs simplifiés";
+inline constexpr std::string_view bitBtn1Hint
+    = "Simplifie | Appelle la fiche de calculs simplifiés";
 inline constexpr std::string_view fichier1 = "&Fichier";
 inline constexpr std::string_view additionner1 = "Additi&onner";
 inline constexpr std::string_view additionner1Hint = "Aditionne les deux heures";
