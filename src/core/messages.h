@@ -10,7 +10,6 @@ namespace lorvane::core::msg {
 
 // Application
 inline constexpr std::string_view appTitle = "Lorvane";
-inline constexpr std::string_view helpFileName = "Vexmor.hlp";
 
 // Conversion and editing errors; "%s" stands for the whole text that failed.
 inline constexpr std::string_view notATime = "'%s' n'est pas une heure correcte";
@@ -66,7 +65,6 @@ inline constexpr std::string_view label4 = "L'équipe Lorvane";
 inline constexpr std::string_view label3 = "(2026)";
 inline constexpr std::string_view label7 = "Heures à la seconde";
 inline constexpr std::string_view label5 = "Réalisé en C++ avec Qt 6";
-inline constexpr std::string_view bitBtn1 = "OK";
 } // namespace form2
 
 // Detailed calculator, multiply and divide windows

@@ -17,8 +17,6 @@ namespace lorvane::toolkit {
 
 HelpViewer::HelpViewer()
     : m_browser(new QTextBrowser(this))
-    , m_back(new QPushButton(qs(core::msg::help::back), this))
-    , m_forward(new QPushButton(qs(core::msg::help::forward), this))
 {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowFlag(Qt::Window);
@@ -26,19 +24,21 @@ HelpViewer::HelpViewer()
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setAccessibleName(qs(core::msg::help::caption));
     m_browser->setOpenExternalLinks(false);
+    auto *back = new QPushButton(qs(core::msg::help::back), this);
+    auto *forward = new QPushButton(qs(core::msg::help::forward), this);
     auto *close = new QPushButton(qs(core::msg::help::close), this);
 
-    m_back->setEnabled(false);
-    m_forward->setEnabled(false);
-    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
-    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_forward);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
     buttons->addStretch();
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
@@ -58,7 +58,6 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
     }
     QFile file(helpFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_loadedFile.clear();
         m_browser->clearHistory();
         m_browser->setPlainText(
             qs(core::msg::fillIn(core::msg::help::missingFile, utf8(helpFile))));
@@ -66,7 +65,6 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
         // The file is ours and HTML, whatever its name says.
         QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
         url.setFragment(QStringLiteral("contexte%1").arg(context));
-        m_loadedFile = helpFile;
         m_browser->setSource(url, QTextDocument::HtmlResource);
     }
     show();

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QTextBrowser;
-class QPushButton;
 
 namespace lorvane::toolkit {
 
@@ -21,9 +20,6 @@ public:
 
 private:
     QTextBrowser *m_browser;
-    QPushButton *m_back;
-    QPushButton *m_forward;
-    QString m_loadedFile;
 };
 
 } // namespace lorvane::toolkit
