@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -77,14 +78,26 @@ void TimeToTextOf(benchmark::State &state, bool twelveHour)
 {
     TimeSettings settings;
     settings.twelveHour = twelveHour;
-    double dayFraction = 0.52426;
+    TimeOfDay time { std::chrono::seconds(45296) };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(dayFraction);
-        benchmark::DoNotOptimize(TimeToText(dayFraction, settings));
+        benchmark::DoNotOptimize(time);
+        benchmark::DoNotOptimize(TimeToText(time, settings));
     }
 }
 BENCHMARK_CAPTURE(TimeToTextOf, twenty_four_hour, false);
 BENCHMARK_CAPTURE(TimeToTextOf, twelve_hour, true);
+
+// What the quick calculator's command runs: two field texts read, added, the sum shown.
+void QuickSum(benchmark::State &state)
+{
+    const TimeSettings settings;
+    for (auto _ : state) {
+        const TimeOfDay first = TextToTime(opaque("23:45:50"), settings);
+        const TimeOfDay second = TextToTime(opaque("01:20:15"), settings);
+        benchmark::DoNotOptimize(TimeToText(wrappedSum(first, second), settings));
+    }
+}
+BENCHMARK(QuickSum);
 
 // One key: a digit typed into a field whose cursor is put back at the same cell each time.
 void TimeMaskTypeDigit(benchmark::State &state)

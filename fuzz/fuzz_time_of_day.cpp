@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TextToTime and TimeToText under varied regional settings, against a reference written from
-// the quick calculator's rules: the same texts accepted, the same day fractions, the same
-// formatting, exact whole seconds through a sum or a difference, and no crash on any double.
+// the quick calculator's rules: the same texts accepted, the same seconds since midnight, the
+// same formatting, the sum wrapped past midnight and the gap, and any count of seconds reduced
+// to one day.
 #include "fuzz_input.h"
 
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/time_of_day.h"
 
-#include <cmath>
+#include <chrono>
 #include <optional>
 
 using namespace lorvane;
@@ -16,7 +17,7 @@ using fuzz::require;
 
 namespace {
 
-constexpr std::int64_t msPerDay = 86400000;
+constexpr std::int64_t secondsPerDay = 86400;
 
 core::TimeSettings settingsFrom(std::uint8_t choice)
 {
@@ -35,7 +36,7 @@ core::TimeSettings settingsFrom(std::uint8_t choice)
     return settings;
 }
 
-// The text rules step by step: milliseconds of the day, or nothing when the text fails.
+// The text rules step by step: seconds since midnight, or nothing when the text fails.
 std::optional<std::int64_t> referenceTextToTime(std::string_view text, std::string_view separator)
 {
     std::size_t i = 0;
@@ -72,12 +73,7 @@ std::optional<std::int64_t> referenceTextToTime(std::string_view text, std::stri
     skipBlanks();
     if (i != text.size() || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
         return std::nullopt;
-    return parts[0] * 3600000 + parts[1] * 60000 + parts[2] * 1000;
-}
-
-double dayFraction(std::int64_t ms)
-{
-    return static_cast<double>(ms) / static_cast<double>(msPerDay);
+    return parts[0] * 3600 + parts[1] * 60 + parts[2];
 }
 
 std::string twoDigits(std::int64_t value)
@@ -85,35 +81,32 @@ std::string twoDigits(std::int64_t value)
     return { static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10) };
 }
 
-// The long time format of a time of day given in milliseconds.
-std::string referenceFormat(std::int64_t ms, const core::TimeSettings &settings)
+// The long time format of a time of day given in seconds since midnight.
+std::string referenceFormat(std::int64_t seconds, const core::TimeSettings &settings)
 {
-    const std::int64_t hours = ms / 3600000;
+    const std::int64_t hours = seconds / 3600;
     std::int64_t shown = hours;
     if (settings.twelveHour)
         shown = hours % 12 == 0 ? 12 : hours % 12;
     std::string text = shown < 10 && settings.leadingZero ? "0" : "";
     text += shown < 10 ? std::string(1, static_cast<char>('0' + shown)) : twoDigits(shown);
-    text += settings.separator + twoDigits(ms / 60000 % 60) + settings.separator
-        + twoDigits(ms % 60000 / 1000);
+    text += settings.separator + twoDigits(seconds / 60 % 60) + settings.separator
+        + twoDigits(seconds % 60);
     if (!settings.twelveHour)
         return text;
     const std::string &marker = hours < 12 ? settings.am : settings.pm;
     return settings.markerBefore ? marker + " " + text : text + " " + marker;
 }
 
-// Milliseconds of the day that TimeToText shows for a day fraction: the nearest whole
-// millisecond, its magnitude, reduced to one day. From 2^53 on a double is a whole number of
-// days, and a value that is not finite reads as 0.
-std::int64_t referenceTimeOfDay(double fraction)
+// Seconds since midnight of any count of seconds: whole days dropped, a negative count taken
+// back from midnight.
+std::int64_t referenceTimeOfDay(std::int64_t seconds)
 {
-    if (!std::isfinite(fraction) || std::fabs(fraction) >= 9007199254740992.0)
-        return 0;
-    const double rounded = std::round(std::fabs(fraction * static_cast<double>(msPerDay)));
-    return static_cast<std::int64_t>(std::fmod(rounded, static_cast<double>(msPerDay)));
+    const std::int64_t rest = seconds % secondsPerDay;
+    return rest < 0 ? rest + secondsPerDay : rest;
 }
 
-std::optional<double> converted(std::string_view text, const core::TimeSettings &settings)
+std::optional<core::TimeOfDay> converted(std::string_view text, const core::TimeSettings &settings)
 {
     try {
         return core::TextToTime(text, settings);
@@ -133,16 +126,16 @@ bool readsBack(const core::TimeSettings &settings)
     return !settings.twelveHour && settings.separator != " ";
 }
 
-void checkShown(double fraction, const core::TimeSettings &settings)
+void checkShown(core::TimeOfDay time, const core::TimeSettings &settings)
 {
-    const std::int64_t ms = referenceTimeOfDay(fraction);
-    const std::string shown = core::TimeToText(fraction, settings);
-    require(
-        shown == referenceFormat(ms, settings), "TimeToText follows the long time format", shown);
+    const std::int64_t seconds = time.sinceMidnight().count();
+    require(seconds >= 0 && seconds < secondsPerDay, "a time of day lies within one day");
+    const std::string shown = core::TimeToText(time, settings);
+    require(shown == referenceFormat(seconds, settings), "TimeToText follows the long time format",
+        shown);
     if (readsBack(settings)) {
         const auto back = converted(shown, settings);
-        require(
-            back && *back == dayFraction(ms / 1000 * 1000), "TimeToText output reads back", shown);
+        require(back && *back == time, "TimeToText output reads back", shown);
     }
 }
 
@@ -152,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::Input input(data, size);
     const core::TimeSettings settings = settingsFrom(input.byte());
-    const auto fraction = input.raw<double>();
+    const auto anySeconds = input.raw<std::int64_t>();
     std::int64_t seconds[2];
     for (auto &s : seconds) {
         // Separate statements, so that every compiler reads the bytes in the same order.
@@ -167,27 +160,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(value.has_value() == expected.has_value(), "TextToTime accepts what the rules accept",
         text);
     if (value) {
-        require(*value == dayFraction(*expected), "TextToTime gives the exact day fraction", text);
+        require(value->sinceMidnight().count() == *expected,
+            "TextToTime gives the exact seconds since midnight", text);
         checkShown(*value, settings);
     }
 
-    checkShown(fraction, settings);
+    const core::TimeOfDay reduced { std::chrono::seconds(anySeconds) };
+    require(reduced.sinceMidnight().count() == referenceTimeOfDay(anySeconds),
+        "any count of seconds reduces to its time of day");
+    checkShown(reduced, settings);
 
-    // The quick calculator: two times typed as texts, added and subtracted as day fractions,
-    // show the exact whole seconds of the sum modulo a day and of the gap.
-    double read[2];
+    // The quick calculator: two times typed as texts show the sum wrapped past midnight and the
+    // gap between them.
+    core::TimeOfDay read[2];
     for (int k = 0; k < 2; ++k) {
         const std::string typed = std::to_string(seconds[k] / 3600) + settings.separator
             + twoDigits(seconds[k] / 60 % 60) + settings.separator + twoDigits(seconds[k] % 60);
         const auto time = converted(typed, settings);
         require(settings.separator == " " || time.has_value(), "a typed time converts", typed);
-        read[k] = time.value_or(dayFraction(seconds[k] * 1000));
+        read[k] = time.value_or(core::TimeOfDay(std::chrono::seconds(seconds[k])));
     }
-    const std::int64_t sum = (seconds[0] + seconds[1]) % 86400;
+    const std::int64_t sum = (seconds[0] + seconds[1]) % secondsPerDay;
     const std::int64_t gap = std::abs(seconds[0] - seconds[1]);
-    require(core::TimeToText(read[0] + read[1], settings) == referenceFormat(sum * 1000, settings),
-        "a sum shows its whole seconds modulo a day");
-    require(core::TimeToText(read[0] - read[1], settings) == referenceFormat(gap * 1000, settings),
-        "a difference shows the whole seconds of its magnitude");
+    require(core::wrappedSum(read[0], read[1]).sinceMidnight().count() == sum,
+        "a sum wraps past midnight");
+    require(core::gapBetween(read[0], read[1]).sinceMidnight().count() == gap,
+        "a gap is the distance between the two times");
     return 0;
 }

@@ -4,15 +4,11 @@
 #include "core/errors.h"
 #include "core/messages.h"
 
-#include <cmath>
-#include <cstdint>
 #include <optional>
 
 namespace lorvane::core {
 
 namespace {
-
-constexpr std::int64_t msPerDay = 86400000;
 
 class Reader
 {
@@ -69,7 +65,7 @@ std::string padded(int value, std::size_t width)
 
 } // namespace
 
-double TextToTime(std::string_view text, const TimeSettings &settings)
+TimeOfDay TextToTime(std::string_view text, const TimeSettings &settings)
 {
     Reader reader(text);
     int parts[3] = { 0, 0, 0 };
@@ -95,32 +91,13 @@ double TextToTime(std::string_view text, const TimeSettings &settings)
     }
     if (!ok)
         throw ConvertError(msg::fillIn(msg::notATime, text));
-    const std::int64_t ms = parts[0] * 3600000LL + parts[1] * 60000LL + parts[2] * 1000LL;
-    return static_cast<double>(ms) / static_cast<double>(msPerDay);
+    return TimeOfDay(std::chrono::hours(parts[0]) + std::chrono::minutes(parts[1])
+        + std::chrono::seconds(parts[2]));
 }
 
-std::string TimeToText(double dayFraction, const TimeSettings &settings)
+std::string TimeToText(TimeOfDay time, const TimeSettings &settings)
 {
-    std::int64_t ms = 0;
-    // From 2^53 on every double is a whole number of days; below, the product stays finite.
-    // Products beyond the int64 range are whole numbers, so fmod reduces them exactly.
-    if (std::isfinite(dayFraction) && std::fabs(dayFraction) < 9007199254740992.0) {
-        double scaled = dayFraction * static_cast<double>(msPerDay);
-        if (std::fabs(scaled) >= 4e18)
-            scaled = std::fmod(scaled, static_cast<double>(msPerDay));
-        ms = std::llround(scaled);
-    }
-    if (ms < 0)
-        ms = -ms;
-    ms %= msPerDay;
-    const auto hours = static_cast<int>(ms / 3600000);
-    const auto minutes = static_cast<int>(ms / 60000 % 60);
-    const auto seconds = static_cast<int>(ms % 60000 / 1000);
-    return formatTime(hours, minutes, seconds, settings);
-}
-
-std::string formatTime(int hours, int minutes, int seconds, const TimeSettings &settings)
-{
+    const int hours = time.hours();
     int shownHours = hours;
     if (settings.twelveHour) {
         if (shownHours == 0)
@@ -130,13 +107,23 @@ std::string formatTime(int hours, int minutes, int seconds, const TimeSettings &
     }
     std::string text = padded(shownHours, settings.leadingZero ? 2 : 1);
     text += settings.separator;
-    text += padded(minutes, 2);
+    text += padded(time.minutes(), 2);
     text += settings.separator;
-    text += padded(seconds, 2);
+    text += padded(time.seconds(), 2);
     if (!settings.twelveHour)
         return text;
     const std::string &marker = hours < 12 ? settings.am : settings.pm;
     return settings.markerBefore ? marker + " " + text : text + " " + marker;
+}
+
+TimeOfDay wrappedSum(TimeOfDay first, TimeOfDay second)
+{
+    return TimeOfDay(first.sinceMidnight() + second.sinceMidnight());
+}
+
+TimeOfDay gapBetween(TimeOfDay first, TimeOfDay second)
+{
+    return TimeOfDay(std::chrono::abs(first.sinceMidnight() - second.sinceMidnight()));
 }
 
 } // namespace lorvane::core

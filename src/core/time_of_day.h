@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Conversions between a time-of-day text and a fraction of a day.
+// The quick calculator's times of day: an exact type, its text conversions and its two sums.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -19,15 +20,46 @@ struct TimeSettings
     bool operator==(const TimeSettings &) const = default;
 };
 
-// Reads "h[:m[:s]]" (spaces allowed around each part) as a fraction of a day in [0, 1).
+// A time of day: whole seconds since midnight, 0 to 86399.
+class TimeOfDay
+{
+public:
+    static constexpr std::chrono::seconds day { 86400 };
+
+    // Midnight.
+    constexpr TimeOfDay() = default;
+    // The time of day sinceMidnight after midnight, whole days dropped; a negative value counts
+    // back from midnight. Never throws.
+    explicit constexpr TimeOfDay(std::chrono::seconds sinceMidnight)
+        : m_sinceMidnight(sinceMidnight % day)
+    {
+        if (m_sinceMidnight < std::chrono::seconds::zero())
+            m_sinceMidnight += day;
+    }
+
+    // Seconds since midnight, 0 to 86399.
+    constexpr std::chrono::seconds sinceMidnight() const { return m_sinceMidnight; }
+    constexpr int hours() const { return static_cast<int>(m_sinceMidnight.count() / 3600); }
+    constexpr int minutes() const { return static_cast<int>(m_sinceMidnight.count() / 60 % 60); }
+    constexpr int seconds() const { return static_cast<int>(m_sinceMidnight.count() % 60); }
+
+    constexpr bool operator==(const TimeOfDay &) const = default;
+
+private:
+    std::chrono::seconds m_sinceMidnight { 0 };
+};
+
+// Reads "h[:m[:s]]" (spaces allowed around each part) as a time of day.
 // Throws ConvertError (msg::notATime naming the whole text) on anything else or out of range.
-double TextToTime(std::string_view text, const TimeSettings &settings);
+TimeOfDay TextToTime(std::string_view text, const TimeSettings &settings);
 
-// Formats the time of day of dayFraction (days; sign dropped, whole days dropped, rounded to
-// the millisecond, non-finite read as 0) in the long time format. Never throws.
-std::string TimeToText(double dayFraction, const TimeSettings &settings);
+// Formats time in the long time format. Never throws.
+std::string TimeToText(TimeOfDay time, const TimeSettings &settings);
 
-// Formats hours (0..23), minutes and seconds in the long time format. Never throws.
-std::string formatTime(int hours, int minutes, int seconds, const TimeSettings &settings);
+// first + second, wrapped past midnight. Never throws.
+TimeOfDay wrappedSum(TimeOfDay first, TimeOfDay second);
+
+// The gap between first and second whichever comes first; always below a day. Never throws.
+TimeOfDay gapBetween(TimeOfDay first, TimeOfDay second);
 
 } // namespace lorvane::core

@@ -114,15 +114,16 @@ void TForm1::calculate(Operation operation)
     // Each field is checked on its own first, and the user told, whatever the other holds.
     for (const auto *field : { ui->MaskEdit1, ui->MaskEdit2 }) {
         try {
-            core::TimeToText(timeOf(field), settings);
+            timeOf(field);
         } catch (const std::exception &) {
             app->messageBox(qs(core::msg::quickNotATime), qs(core::msg::inputErrorCaption));
         }
     }
     // Unguarded: the first field that does not convert ends the command.
-    const double a = timeOf(ui->MaskEdit1);
-    const double b = timeOf(ui->MaskEdit2);
-    const double result = operation == Operation::Add ? a + b : a - b;
+    const core::TimeOfDay first = timeOf(ui->MaskEdit1);
+    const core::TimeOfDay second = timeOf(ui->MaskEdit2);
+    const core::TimeOfDay result = operation == Operation::Add ? core::wrappedSum(first, second)
+                                                               : core::gapBetween(first, second);
     ui->Edit1->setText(qs(core::TimeToText(result, settings)));
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <chrono>
 #include <cstdio>
-#include <limits>
 
 namespace lorvane::core {
 namespace {
+
+using std::chrono::hours;
+using std::chrono::seconds;
 
 const TimeSettings defaults;
 
@@ -40,10 +42,10 @@ TEST(QuickCalculator, AddsAndSubtractsClockTimes)
         { " 9:05:00", "00:00:01", "09:05:01", "09:04:59" },
     };
     for (const auto &c : cases) {
-        const double a = TextToTime(c.a, defaults);
-        const double b = TextToTime(c.b, defaults);
-        EXPECT_EQ(TimeToText(a + b, defaults), c.sum) << c.a << " + " << c.b;
-        EXPECT_EQ(TimeToText(a - b, defaults), c.difference) << c.a << " - " << c.b;
+        const TimeOfDay a = TextToTime(c.a, defaults);
+        const TimeOfDay b = TextToTime(c.b, defaults);
+        EXPECT_EQ(TimeToText(wrappedSum(a, b), defaults), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(TimeToText(gapBetween(a, b), defaults), c.difference) << c.a << " - " << c.b;
     }
 }
 
@@ -95,10 +97,10 @@ TEST(TimeToText, FollowsTheTwelveHourFormat)
 {
     TimeSettings twelve;
     twelve.twelveHour = true;
-    const double oneOhFive = TextToTime("13:05:09", defaults);
-    EXPECT_EQ(TimeToText(0.0, twelve), "12:00:00 am");
+    const TimeOfDay oneOhFive = TextToTime("13:05:09", defaults);
+    EXPECT_EQ(TimeToText(TimeOfDay(), twelve), "12:00:00 am");
     EXPECT_EQ(TimeToText(TextToTime("11:59:59", defaults), twelve), "11:59:59 am");
-    EXPECT_EQ(TimeToText(0.5, twelve), "12:00:00 pm");
+    EXPECT_EQ(TimeToText(TimeOfDay(hours(12)), twelve), "12:00:00 pm");
     EXPECT_EQ(TimeToText(oneOhFive, twelve), "01:05:09 pm");
 
     twelve.leadingZero = false;
@@ -107,7 +109,7 @@ TEST(TimeToText, FollowsTheTwelveHourFormat)
     twelve.am = "AM";
     twelve.pm = "PM";
     EXPECT_EQ(TimeToText(oneOhFive, twelve), "PM 1:05:09");
-    EXPECT_EQ(TimeToText(0.0, twelve), "AM 12:00:00");
+    EXPECT_EQ(TimeToText(TimeOfDay(), twelve), "AM 12:00:00");
 }
 
 TEST(TimeOfDay, UsesTheSettingsSeparator)
@@ -128,24 +130,25 @@ TEST(TimeOfDay, UsesTheSettingsSeparator)
         "30' n'est pas une heure correcte");
 }
 
-TEST(TimeToText, ReducesAnyValueToATimeOfDay)
+TEST(TimeOfDay, DropsWholeDaysAndCountsNegativeValuesBack)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    const double max = std::numeric_limits<double>::max();
-    EXPECT_EQ(TimeToText(nan, defaults), "00:00:00");
-    EXPECT_EQ(TimeToText(inf, defaults), "00:00:00");
-    EXPECT_EQ(TimeToText(-inf, defaults), "00:00:00");
-    EXPECT_EQ(TimeToText(max, defaults), "00:00:00");
-    EXPECT_EQ(TimeToText(-max, defaults), "00:00:00");
-    // Both sides of the int64 guard, with products a double holds exactly.
-    EXPECT_EQ(TimeToText(4e10 + 0.5, defaults), "12:00:00");
-    EXPECT_EQ(TimeToText(-5e10 - 0.5, defaults), "12:00:00");
-    EXPECT_EQ(TimeToText(-1.0 / 24, defaults), "01:00:00");
-    EXPECT_EQ(TimeToText(2.0 + 1.0 / 24, defaults), "01:00:00");
-    // Rounded to the millisecond, then cut to the second.
-    EXPECT_EQ(TimeToText(0.9999999 / 86400, defaults), "00:00:01");
-    EXPECT_EQ(TimeToText(0.998 / 86400, defaults), "00:00:00");
+    struct Case
+    {
+        seconds given;
+        seconds sinceMidnight;
+    };
+    const Case cases[] = {
+        { seconds(0), seconds(0) },
+        { seconds(86399), seconds(86399) },
+        { seconds(86400), seconds(0) },
+        { seconds(2 * 86400 + 3600), seconds(3600) },
+        { seconds(-1), seconds(86399) },
+        { seconds(-86400), seconds(0) },
+        { seconds::max(), seconds(seconds::max().count() % 86400) },
+        { seconds::min(), seconds(seconds::min().count() % 86400 + 86400) },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TimeOfDay(c.given).sinceMidnight(), c.sinceMidnight) << c.given.count();
 }
 
 TEST(TimeOfDay, EverySecondOfTheDayRoundTrips)
@@ -154,9 +157,9 @@ TEST(TimeOfDay, EverySecondOfTheDayRoundTrips)
         char text[16];
         std::snprintf(
             text, sizeof text, "%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
-        const double fraction = TextToTime(text, defaults);
-        ASSERT_EQ(std::floor(fraction * 86400 + 0.5), second) << text;
-        ASSERT_EQ(TimeToText(fraction, defaults), text);
+        const TimeOfDay time = TextToTime(text, defaults);
+        ASSERT_EQ(time.sinceMidnight(), seconds(second)) << text;
+        ASSERT_EQ(TimeToText(time, defaults), text);
     }
 }
 
