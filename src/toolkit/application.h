@@ -105,7 +105,4 @@ private:
     bool m_swallowRelease = false;
 };
 
-// The time settings that a system locale asks for.
-core::TimeSettings timeSettingsFrom(const QLocale &locale);
-
 } // namespace lorvane::toolkit

@@ -5,6 +5,7 @@
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/mask_edit.h"
+#include "toolkit/regional_settings.h"
 
 #include <QDialog>
 #include <QLabel>
