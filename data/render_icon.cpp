@@ -2,13 +2,16 @@
 // Build tool: renders an SVG picture into a square PNG of the given size, for the hicolor theme.
 // Usage: render_icon IN.svg SIZE OUT.png
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -18,6 +21,11 @@ int main(int argc, char **argv)
     }
     // Text in a picture needs fonts, hence an application; no display is needed for that.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session's runtime folder (a build as root, in a container) Qt warns on every
+    // icon: give it one of its own.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     QGuiApplication app(argc, argv);
 
     const QString input = QString::fromLocal8Bit(argv[1]);

@@ -196,6 +196,27 @@ inline constexpr std::string_view close = "Fermer";
 inline constexpr std::string_view missingFile = "Impossible d'ouvrir le fichier d'aide « %s ».";
 } // namespace help
 
+// Command line (our own texts); each ends its last line.
+namespace commandLine {
+inline constexpr std::string_view version = "lorvane 1.0\n";
+inline constexpr std::string_view help
+    = "Utilisation : lorvane [options]\n"
+      "Calculatrice d'heures et de durées : ouvre la fenêtre principale de Lorvane.\n"
+      "\n"
+      "Options :\n"
+      "  -h, --help     affiche cette aide et quitte\n"
+      "  -v, --version  affiche la version et quitte\n"
+      "\n"
+      "Les options de Qt sont aussi acceptées, par exemple -platform offscreen ou -style "
+      "fusion.\n";
+// "%s": the option as it was typed.
+inline constexpr std::string_view unknownOption = "lorvane : option inconnue « %s »\n"
+                                                  "Pour la liste des options : lorvane --help\n";
+inline constexpr std::string_view unexpectedValue
+    = "lorvane : l'option « %s » ne prend pas de valeur\n"
+      "Pour la liste des options : lorvane --help\n";
+} // namespace commandLine
+
 // Replaces the first "%s" of pattern with value.
 std::string fillIn(std::string_view pattern, std::string_view value);
 

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "forms.h"
 #include "toolkit/application.h"
+#include "toolkit/command_line.h"
 #include "toolkit/qt_text.h"
 
 #include <QIcon>
@@ -10,7 +11,16 @@
 
 int main(int argc, char **argv)
 {
-    lorvane::toolkit::Application app(argc, argv);
+    namespace toolkit = lorvane::toolkit;
+    using Action = toolkit::CommandLine::Action;
+    // Help and version need no display: answered before Qt starts. An option unknown here may
+    // be one of Qt's own, which the application object takes out.
+    if (const auto early = toolkit::parseCommandLine(toolkit::argumentList(argc, argv));
+        early.action == Action::Help || early.action == Action::Version)
+        return toolkit::answerCommandLine(early);
+    toolkit::Application app(argc, argv);
+    if (const auto line = toolkit::parseCommandLine(app.arguments()); line.action != Action::Run)
+        return toolkit::answerCommandLine(line);
     app.setTitle(lorvane::toolkit::qs(lorvane::core::msg::appTitle));
     app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
     // Lets the desktop match our windows to our menu entry and its icon.

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lorvane::toolkit {
+
+// What the command line asks of the program.
+struct CommandLine
+{
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // The help or the version, for standard output; the error, for standard error; empty to run.
+    QString text;
+};
+
+// The arguments as the program received them, its name first.
+QStringList argumentList(int argc, char **argv);
+
+// Reads the program's own options (-h/--help, -v/--version) from arguments, its name first.
+// Qt's own options count as unknown: take them out first (the application object does).
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// Prints the text of a command line on its stream; returns the exit status: 1 after an error,
+// else 0.
+int answerCommandLine(const CommandLine &line);
+
+} // namespace lorvane::toolkit
