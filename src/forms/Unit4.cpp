@@ -3,8 +3,6 @@
 #include "ui_Unit4.h"
 
 #include "core/messages.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/fields.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
 
@@ -15,7 +13,7 @@ namespace msg = core::msg::form4;
 TForm4 *Form4 = nullptr;
 
 TForm4::TForm4(QWidget *parent)
-    : Form(parent)
+    : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
@@ -28,15 +26,9 @@ TForm4::TForm4(QWidget *parent)
     ui->Label6->setText(qs(msg::label6));
     ui->Label9->setText(qs(msg::label9));
     ui->BitBtn1->setText(qs(msg::bitBtn1));
-    toolkit::setPicture(ui->BitBtn1, "check", 18);
-    setKind(ui->BitBtn2, toolkit::BitBtnKind::Cancel);
-    toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, core::msg::a11y::time);
-    ui->Edit4->setAccessibleName(qs(core::msg::a11y::factor));
-    toolkit::nameTimeFields(ui->Edit5, ui->Edit6, ui->Edit7, core::msg::a11y::result);
-
-    setClientArea(427, 273);
-    setDefaultButton(ui->BitBtn1);
-    ui->Edit1->setFocus();
+    setUpControls({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
+                      ui->BitBtn1, ui->BitBtn2 },
+        core::msg::a11y::factor);
 
     toolkit::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
 }
@@ -45,10 +37,5 @@ TForm4::~TForm4() = default;
 
 void TForm4::BitBtn1Click()
 {
-    toolkit::normalizeFields(
-        { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4 }, msg::inputError, msg::inputErrorCaption);
-    const core::TimeTriple time = toolkit::readTime(ui->Edit1, ui->Edit2, ui->Edit3);
-    const std::int32_t factor = toolkit::readInteger(ui->Edit4);
-    toolkit::showOutcome(core::multiplyTime(time, factor), ui->Edit5, ui->Edit6, ui->Edit7);
-    toolkit::padSingleDigits({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit5, ui->Edit6, ui->Edit7 });
+    runScaling(core::multiplyTime, msg::inputError, msg::inputErrorCaption);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/form.h"
+#include "scaling_form.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class TForm5;
 }
 
 // The divide window: a time divided by a whole number.
-class TForm5 : public lorvane::toolkit::Form
+class TForm5 : public ScalingForm
 {
     Q_OBJECT
 

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scaling_form.h"
+
+#include "core/messages.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/fields.h"
+#include "toolkit/qt_text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lorvane;
+
+ScalingForm::ScalingForm(QWidget *parent)
+    : Form(parent)
+{ }
+
+void ScalingForm::setUpControls(const Controls &controls, std::string_view numberName)
+{
+    m_controls = controls;
+    toolkit::setPicture(controls.action, "check", 18);
+    setKind(controls.cancel, toolkit::BitBtnKind::Cancel);
+    toolkit::nameTimeFields(
+        controls.hours, controls.minutes, controls.seconds, core::msg::a11y::time);
+    controls.number->setAccessibleName(toolkit::qs(numberName));
+    toolkit::nameTimeFields(controls.resultHours, controls.resultMinutes, controls.resultSeconds,
+        core::msg::a11y::result);
+
+    setClientArea(427, 273);
+    setDefaultButton(controls.action);
+    controls.hours->setFocus();
+}
+
+void ScalingForm::runScaling(
+    Scale scale, std::string_view inputError, std::string_view inputErrorCaption) const
+{
+    const Controls &c = m_controls;
+    toolkit::normalizeFields(
+        { c.hours, c.minutes, c.seconds, c.number }, inputError, inputErrorCaption);
+    const core::TimeTriple time = toolkit::readTime(c.hours, c.minutes, c.seconds);
+    const std::int32_t number = toolkit::readInteger(c.number);
+    toolkit::showOutcome(scale(time, number), c.resultHours, c.resultMinutes, c.resultSeconds);
+    toolkit::padSingleDigits(
+        { c.hours, c.minutes, c.seconds, c.resultHours, c.resultMinutes, c.resultSeconds });
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/clock_arithmetic.h"
+#include "toolkit/form.h"
+
+#include <cstdint>
+#include <string_view>
+
+class QLineEdit;
+class QPushButton;
+
+// What the multiply and divide windows share: a time in three fields, a whole number, one
+// action that scales the time by the number, the result in three read-only fields, and a cancel
+// button.
+class ScalingForm : public lorvane::toolkit::Form
+{
+    Q_OBJECT
+
+protected:
+    struct Controls
+    {
+        QLineEdit *hours;
+        QLineEdit *minutes;
+        QLineEdit *seconds;
+        QLineEdit *number;
+        QLineEdit *resultHours;
+        QLineEdit *resultMinutes;
+        QLineEdit *resultSeconds;
+        QPushButton *action;
+        QPushButton *cancel;
+    };
+    using Scale = lorvane::core::Outcome (*)(const lorvane::core::TimeTriple &, std::int32_t);
+
+    explicit ScalingForm(QWidget *parent = nullptr);
+
+    // Gives the controls their pictures, kinds and screen-reader names (numberName for the
+    // number), sizes the window, makes the action the default button and puts the focus on the
+    // hours.
+    void setUpControls(const Controls &controls, std::string_view numberName);
+
+    // The action's steps: the time and the number normalised (the first field that does not
+    // convert is told in a captioned box of inputError and inputErrorCaption), read again
+    // unguarded, scaled, the outcome shown and written, then single digits zero-filled.
+    void runScaling(
+        Scale scale, std::string_view inputError, std::string_view inputErrorCaption) const;
+
+private:
+    Controls m_controls {};
+};
