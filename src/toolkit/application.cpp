@@ -9,10 +9,8 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/regional_settings.h"
 
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTranslator>
 
@@ -106,7 +104,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
         setHint(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
-    if (focusRefused(receiver, event))
+    if (m_focusGuard.refuses(receiver, event))
         return true;
     // The last net: no exception may cross Qt's event loop.
     try {
@@ -116,60 +114,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         showException(core::Error(std::string(core::msg::unknownError)));
     }
-    return true;
-}
-
-namespace {
-
-// The widget that a click on w gives the focus to, found as Qt itself looks for it.
-QWidget *clickFocusTarget(QWidget *w)
-{
-    for (; w; w = w->parentWidget()) {
-        QWidget *target = w->focusProxy() ? w->focusProxy() : w;
-        if (target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus))
-            return target;
-        if (w->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-// Runs before Qt moves the focus, so that a field may keep it and the event does not act.
-bool Application::focusRefused(QObject *receiver, QEvent *event)
-{
-    QWidget *target = nullptr;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (receiver->isWidgetType())
-            target = clickFocusTarget(static_cast<QWidget *>(receiver));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (m_swallowRelease) {
-            m_swallowRelease = false;
-            return true;
-        }
-        return false;
-    case QEvent::Shortcut:
-        // A button's access key clicks it without moving the focus; a label's moves it.
-        if (auto *label = qobject_cast<QLabel *>(receiver))
-            target = label->buddy();
-        break;
-    default:
-        return false;
-    }
-    QWidget *focus = focusWidget();
-    // The menu bar holds the focus only while its menus are used from the keyboard.
-    if (m_focusLender && (!focus || qobject_cast<QMenuBar *>(focus)))
-        focus = m_focusLender;
-    auto *keeper = dynamic_cast<FocusKeeper *>(focus);
-    if (!keeper || !target || target == focus || target->window() != focus->window())
-        return false;
-    if (!keeper->keepsFocusFrom(target))
-        return false;
-    m_swallowRelease = event->type() != QEvent::Shortcut;
     return true;
 }
 

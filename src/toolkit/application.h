@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/time_of_day.h"
+#include "toolkit/focus_keeper.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -17,16 +18,6 @@ namespace lorvane::toolkit {
 
 class HelpViewer;
 class MessageSink;
-
-// A widget that may refuse to give up the focus (a masked field holding an incomplete change).
-class FocusKeeper
-{
-public:
-    virtual ~FocusKeeper() = default;
-    // Asked before target takes the focus by a click or a shortcut; true keeps the focus here,
-    // and the event that asked does not act.
-    virtual bool keepsFocusFrom(QWidget *target) = 0;
-};
 
 // The application object: title, help file, the current hint and its one handler, the message
 // conventions, the default error display and the regional time settings.
@@ -76,9 +67,6 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // A keeper whose focus a menu has borrowed; it still answers for the focus until it is back.
-    void setFocusLender(QWidget *keeper) { m_focusLender = keeper; }
-
 signals:
     void timeSettingsChanged();
 
@@ -86,7 +74,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    bool focusRefused(QObject *receiver, QEvent *event);
     void setHint(const QString &hint);
 
     QString m_title;
@@ -94,7 +81,6 @@ private:
     QString m_hint;
     QPointer<QObject> m_hintOwner;
     QPointer<QWidget> m_mainForm;
-    QPointer<QWidget> m_focusLender;
     std::function<void()> m_onHint;
     std::unique_ptr<MessageSink> m_dialogs;
     MessageSink *m_sink = nullptr;
@@ -102,7 +88,7 @@ private:
     // Lives beside the window that asked for it, or as its own window.
     QPointer<HelpViewer> m_helpViewer;
     core::TimeSettings m_timeSettings;
-    bool m_swallowRelease = false;
+    FocusGuard m_focusGuard;
 };
 
 } // namespace lorvane::toolkit

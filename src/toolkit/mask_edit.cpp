@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/messages.h"
+#include "toolkit/application.h"
 #include "toolkit/qt_text.h"
 
 #include <QClipboard>
@@ -161,16 +162,7 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && reason != Qt::MenuBarFocusReason && !m_takingFocusBack)
         m_mask.focusIn();
-    Application::instance()->setFocusLender(nullptr);
     QLineEdit::focusInEvent(event);
-}
-
-void MaskEdit::focusOutEvent(QFocusEvent *event)
-{
-    // A menu used from the keyboard borrows the focus and gives it back.
-    if (event->reason() == Qt::MenuBarFocusReason || event->reason() == Qt::PopupFocusReason)
-        Application::instance()->setFocusLender(this);
-    QLineEdit::focusOutEvent(event);
 }
 
 bool MaskEdit::focusNextPrevChild(bool next)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/time_mask.h"
-#include "toolkit/application.h"
+#include "toolkit/focus_keeper.h"
 
 #include <QLineEdit>
 
@@ -26,7 +26,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

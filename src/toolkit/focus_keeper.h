@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QEvent;
+
+namespace lorvane::toolkit {
+
+// A widget that may refuse to give up the focus (a masked field holding an incomplete change).
+class FocusKeeper
+{
+public:
+    virtual ~FocusKeeper() = default;
+    // Asked before target takes the focus by a click or a shortcut; true keeps the focus here,
+    // and the event that asked does not act.
+    virtual bool keepsFocusFrom(QWidget *target) = 0;
+};
+
+// Asks the keeper with the focus before an event may take it away. A keeper whose focus a menu
+// has borrowed still answers for it until it is back.
+class FocusGuard
+{
+public:
+    // True when the event would take the focus from a keeper that refuses: it must not be
+    // delivered.
+    bool refuses(QObject *receiver, QEvent *event);
+
+private:
+    QPointer<QWidget> m_lender;
+    // The release that ends a refused press must not click either.
+    bool m_swallowRelease = false;
+};
+
+} // namespace lorvane::toolkit
