@@ -82,15 +82,14 @@ std::string referenceIntegerToText(std::int64_t value)
     return { reversed.rbegin(), reversed.rend() };
 }
 
-// True when error carries the conversion error's message for text. what() is a C string, so a
-// text holding a NUL shows only up to it.
+// True when error carries the conversion error's message for the whole of text.
 bool namesText(const core::ConvertError &error, std::string_view text)
 {
     const std::string_view pattern = core::msg::notAnInteger;
     const auto at = pattern.find("%s");
     std::string message(pattern.substr(0, at));
     message.append(text).append(pattern.substr(at + 2));
-    return error.what() == message.substr(0, message.find('\0'));
+    return error.message() == message;
 }
 
 // Runs call, which must either give a value or throw the conversion error naming text.
@@ -100,7 +99,7 @@ auto converted(std::string_view text, Call call) -> std::optional<decltype(call(
     try {
         return call();
     } catch (const core::ConvertError &error) {
-        require(namesText(error, text), "conversion error names the whole text", error.what());
+        require(namesText(error, text), "conversion error names the whole text", error.message());
         return std::nullopt;
     }
 }

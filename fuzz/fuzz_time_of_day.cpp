@@ -113,9 +113,8 @@ std::optional<core::TimeOfDay> converted(std::string_view text, const core::Time
     } catch (const core::ConvertError &error) {
         std::string message(core::msg::notATime);
         message.replace(message.find("%s"), 2, text);
-        // what() is a C string: a text holding a NUL shows up to it.
-        require(error.what() == message.substr(0, message.find('\0')),
-            "conversion error names the whole text", error.what());
+        require(
+            error.message() == message, "conversion error names the whole text", error.message());
         return std::nullopt;
     }
 }

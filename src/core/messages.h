@@ -16,6 +16,7 @@ inline constexpr std::string_view notATime = "'%s' n'est pas une heure correcte"
 inline constexpr std::string_view notAnInteger = "'%s' n'est pas une valeur entière correcte";
 // Our own: an error that is not one of the program's (none is expected).
 inline constexpr std::string_view unknownError = "Erreur inconnue";
+inline constexpr std::string_view outOfMemory = "Mémoire insuffisante";
 inline constexpr std::string_view maskIncomplete
     = "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
 

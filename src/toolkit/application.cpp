@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QStatusTipEvent>
 #include <QTranslator>
+#include <new>
 
 namespace lorvane::toolkit {
 
@@ -86,7 +87,11 @@ void Application::showMessage(const QString &text)
 
 void Application::showException(const std::exception &error)
 {
-    m_sink->errorDisplay(qs(core::withFinalPeriod(error.what())), m_title);
+    // The library's own texts are English; running out of memory gets one of ours.
+    const std::string_view message = dynamic_cast<const std::bad_alloc *>(&error)
+        ? core::msg::outOfMemory
+        : core::messageOf(error);
+    m_sink->errorDisplay(qs(core::withFinalPeriod(message)), m_title);
 }
 
 void Application::setTimeSettings(const core::TimeSettings &settings)

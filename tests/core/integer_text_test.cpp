@@ -41,6 +41,10 @@ TEST(TextToInteger, AcceptsDecimalAndDollarHexAndRefusesEverythingElse)
         { "$100000000", std::nullopt }, { "$1FFFFFFFF", std::nullopt }, { "-$A", std::nullopt },
         { "+$A", std::nullopt }, { "$ A", std::nullopt }, { "$G", std::nullopt },
         { "$A ", std::nullopt }, { "５", std::nullopt }, // a full-width digit is no digit
+        { std::string_view("1\0"
+                           "2",
+              3),
+            std::nullopt }, // named whole, past its NUL
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("text: \"" + std::string(c.text) + "\"");
@@ -52,7 +56,7 @@ TEST(TextToInteger, AcceptsDecimalAndDollarHexAndRefusesEverythingElse)
             TextToInteger(c.text);
             ADD_FAILURE() << "accepted";
         } catch (const ConvertError &error) {
-            EXPECT_EQ(error.what(), refusal(c.text));
+            EXPECT_EQ(error.message(), refusal(c.text));
         }
     }
 }

@@ -20,7 +20,7 @@ template <typename Call> std::string messageOf(Call call)
     try {
         call();
     } catch (const ConvertError &error) {
-        return error.what();
+        return error.message();
     }
     return "(no error)";
 }

@@ -20,7 +20,7 @@ std::string refusal(std::string_view text, const TimeSettings &settings = defaul
     try {
         TextToTime(text, settings);
     } catch (const ConvertError &error) {
-        return error.what();
+        return error.message();
     }
     return "(accepted)";
 }

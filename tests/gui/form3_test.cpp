@@ -10,6 +10,7 @@
 #include "toolkit/form.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -393,6 +394,24 @@ private slots:
         expected.push_back(errorMessage(failing));
         QCOMPARE(messages(), expected);
         QCOMPARE(texts(), after);
+    }
+
+    void pastedTextIsNamedWholeInTheErrorDisplay_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("NUL between digits") << QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+        QTest::newRow("NUL alone") << QString(QChar(0));
+    }
+    void pastedTextIsNamedWholeInTheErrorDisplay()
+    {
+        QFETCH(QString, pasted);
+        type({ "", "0", "0", "0", "0", "0" });
+        QApplication::clipboard()->setText(pasted);
+        edit(1)->setFocus();
+        QTest::keyClick(edit(1), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit(1)->text(), pasted);
+        run(Command::AddButton);
+        QCOMPARE(messages(), (std::vector<Message> { boxMessage(), errorMessage(pasted) }));
     }
 
     void launchersWarnThenOpenAFreshWindow_data()

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <new>
 
 using namespace lorvane;
 using test::Message;
@@ -140,18 +141,34 @@ private slots:
         QVERIFY(!after);
     }
 
+    void errorInAnEventHandlerDoesNotCrossTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("allocation");
+        QTest::addColumn<QString>("shown");
+        // "!" is one of the characters that take no period.
+        QTest::newRow("our error") << false << "Refusé!";
+        QTest::newRow("allocation failure, in French") << true << "Mémoire insuffisante.";
+    }
     void errorInAnEventHandlerDoesNotCrossTheEventLoop()
     {
+        QFETCH(bool, allocation);
+        QFETCH(QString, shown);
         struct Throwing : QWidget
         {
-            void mousePressEvent(QMouseEvent *) override { throw core::EditError("Refusé!"); }
+            bool allocation = false;
+            void mousePressEvent(QMouseEvent *) override
+            {
+                if (allocation)
+                    throw std::bad_alloc();
+                throw core::EditError("Refusé!");
+            }
         } widget;
+        widget.allocation = allocation;
         widget.resize(50, 50);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTest::mouseClick(&widget, Qt::LeftButton);
-        // "!" is one of the characters that take no period.
-        QCOMPARE(messages(), (std::vector<Message> { { Message::Error, "Lorvane", "Refusé!" } }));
+        QCOMPARE(messages(), (std::vector<Message> { { Message::Error, "Lorvane", shown } }));
     }
 
     void enterClicksTheDefaultButtonUnlessAnotherButtonHasTheFocus()
