@@ -195,6 +195,8 @@ inline constexpr std::string_view back = "Précédent";
 inline constexpr std::string_view forward = "Suivant";
 inline constexpr std::string_view close = "Fermer";
 inline constexpr std::string_view missingFile = "Impossible d'ouvrir le fichier d'aide « %s ».";
+inline constexpr std::string_view tooLarge
+    = "Le fichier d'aide « %s » est trop volumineux pour être affiché.";
 } // namespace help
 
 // Command line (our own texts); each ends its last line.

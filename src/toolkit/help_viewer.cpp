@@ -12,18 +12,114 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lorvane::toolkit {
 
+// Shows the help document and nothing else: its links move only within it, and no other
+// file, picture or address is ever read.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    explicit HelpBrowser(QWidget *parent)
+        : QTextBrowser(parent)
+    {
+        setOpenExternalLinks(false);
+    }
+
+    // Shows html as the document at url, at its fragment.
+    void showDocument(const QUrl &url, const QString &html)
+    {
+        m_document = url.adjusted(QUrl::RemoveFragment);
+        m_html = html;
+        m_showsDocument = true;
+        setSource(url, QTextDocument::HtmlResource);
+    }
+
+    // Shows a plain text in place of the document, which is forgotten.
+    void showProblem(const QString &text)
+    {
+        m_showsDocument = false;
+        m_html.clear();
+        clearHistory();
+        setPlainText(text);
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (m_showsDocument && type == QTextDocument::HtmlResource
+            && name.adjusted(QUrl::RemoveFragment) == m_document)
+            return m_html;
+        return {};
+    }
+
+protected:
+    void doSetSource(const QUrl &url, QTextDocument::ResourceType type) override
+    {
+        // Anything outside the document is not followed: the viewer stays where it was.
+        const QUrl target = source().resolved(url);
+        if (m_showsDocument && target.adjusted(QUrl::RemoveFragment) == m_document)
+            QTextBrowser::doSetSource(target, type);
+    }
+
+private:
+    QUrl m_document;
+    QString m_html;
+    bool m_showsDocument = false;
+};
+
+namespace {
+
+enum class Refusal { Unreadable, TooLarge };
+
+struct HelpText
+{
+    QString html;
+    std::optional<Refusal> refusal;
+};
+
+// Reads a regular file of at most maxSize bytes. The open never waits: a FIFO or a device
+// is refused at once, before anything is read from it.
+HelpText readHelpFile(const QString &path, qint64 maxSize)
+{
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return { {}, Refusal::Unreadable };
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return { {}, Refusal::Unreadable };
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return { {}, Refusal::Unreadable };
+    if (status.st_size > maxSize)
+        return { {}, Refusal::TooLarge };
+    // The file may have grown since: read one byte more than allowed to see it.
+    const QByteArray bytes = file.read(maxSize + 1);
+    if (bytes.size() > maxSize)
+        return { {}, Refusal::TooLarge };
+    if (file.error() != QFileDevice::NoError)
+        return { {}, Refusal::Unreadable };
+    return { QString::fromUtf8(bytes), std::nullopt };
+}
+
+} // namespace
+
 HelpViewer::HelpViewer()
-    : m_browser(new QTextBrowser(this))
+    : m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowFlag(Qt::Window);
     setWindowTitle(qs(core::msg::help::caption));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setAccessibleName(qs(core::msg::help::caption));
-    m_browser->setOpenExternalLinks(false);
     auto *back = new QPushButton(qs(core::msg::help::back), this);
     auto *forward = new QPushButton(qs(core::msg::help::forward), this);
     auto *close = new QPushButton(qs(core::msg::help::close), this);
@@ -56,16 +152,16 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
         if (visible)
             show();
     }
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_browser->clearHistory();
-        m_browser->setPlainText(
-            qs(core::msg::fillIn(core::msg::help::missingFile, utf8(helpFile))));
+    const HelpText text = readHelpFile(helpFile, maxFileSize);
+    if (text.refusal) {
+        const auto pattern = *text.refusal == Refusal::TooLarge ? core::msg::help::tooLarge
+                                                                : core::msg::help::missingFile;
+        m_browser->showProblem(qs(core::msg::fillIn(pattern, utf8(helpFile))));
     } else {
         // The file is ours and HTML, whatever its name says.
         QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
         url.setFragment(QStringLiteral("contexte%1").arg(context));
-        m_browser->setSource(url, QTextDocument::HtmlResource);
+        m_browser->showDocument(url, text.html);
     }
     show();
     raise();

@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace lorvane::toolkit {
+
+class HelpBrowser;
 
 // The help window: shows a topic of the help file and leaves the program usable beside it.
 class HelpViewer : public QWidget
@@ -15,11 +15,15 @@ class HelpViewer : public QWidget
 public:
     HelpViewer();
 
-    // Shows the topic of a context number; a file that cannot be read is reported in the window.
+    // Shows the topic of a context number. A file that cannot be read, is not a regular file
+    // or is too large is reported in the window.
     void showTopic(const QString &helpFile, int context);
 
+    // The largest help file shown, in bytes.
+    static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
+
 private:
-    QTextBrowser *m_browser;
+    HelpBrowser *m_browser;
 };
 
 } // namespace lorvane::toolkit

@@ -14,9 +14,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace lorvane;
 using test::Message;
@@ -467,17 +470,112 @@ private slots:
         viewer->close();
     }
 
-    void missingHelpFileIsNamedInTheViewer()
+    void unreadableHelpFileIsNamedInTheViewer_data()
     {
-        const QString path = QDir::tempPath() + QStringLiteral("/lorvane-absent/Vexmor.hlp");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        const QString cannotOpen = QStringLiteral("Impossible d'ouvrir le fichier d'aide « %1 ».");
+        QTest::newRow("missing") << "missing" << cannotOpen;
+        QTest::newRow("FIFO, refused without waiting for a writer") << "fifo" << cannotOpen;
+        QTest::newRow("device") << "/dev/zero" << cannotOpen;
+        QTest::newRow("directory") << "directory" << cannotOpen;
+        QTest::newRow("over 4 MiB")
+            << "large"
+            << QStringLiteral("Le fichier d'aide « %1 » est trop volumineux pour être affiché.");
+    }
+    void unreadableHelpFileIsNamedInTheViewer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("Vexmor.hlp"));
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"directory") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vexmor.hlp")));
+        } else if (kind == u"large") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(4 * 1024 * 1024 + 1));
+        } else if (kind != u"missing") {
+            path = kind;
+        }
         toolkit::Application::instance()->setHelpFile(path);
         QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
         QWidget *viewer = test::helpViewer();
         QVERIFY(viewer && viewer->isVisible());
         auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
         QVERIFY(browser);
-        QCOMPARE(browser->toPlainText(),
-            QStringLiteral("Impossible d'ouvrir le fichier d'aide « %1 ».").arg(path));
+        QCOMPARE(browser->toPlainText(), text.arg(path));
+        QCOMPARE(messages(), std::vector<Message> {});
+
+        // Once the file is back, the help shows again.
+        toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(browser->source().fragment(), QStringLiteral("contexte1"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("La calculatrice rapide")));
+        viewer->close();
+    }
+
+    void helpLinksStayInsideTheHelpFile_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("followedTo"); // empty: not followed
+        QTest::newRow("anchor") << "#contexte2"
+                                << "contexte2";
+        QTest::newRow("topic of the same file") << "Vexmor.hlp#contexte2"
+                                                << "contexte2";
+        QTest::newRow("absolute file") << "file:///etc/passwd"
+                                       << "";
+        QTest::newRow("relative path out") << "../../../../etc/hostname"
+                                           << "";
+        QTest::newRow("device") << "/dev/zero"
+                                << "";
+        QTest::newRow("file beside") << "autre.html"
+                                     << "";
+        QTest::newRow("web") << "http://localhost:1/"
+                             << "";
+    }
+    void helpLinksStayInsideTheHelpFile()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, followedTo);
+        QTemporaryDir dir;
+        const auto write = [&](const QString &name, const QString &html) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(html.toUtf8()) > 0;
+        };
+        QVERIFY(write(QStringLiteral("Vexmor.hlp"),
+            QStringLiteral("<a name=\"contexte1\"></a><p>Un <a href=\"%1\">lien</a></p>"
+                           "<a name=\"contexte2\"></a><p>Deux</p>")
+                .arg(href)));
+        QVERIFY(write(QStringLiteral("autre.html"), QStringLiteral("<p>Autre page</p>")));
+        toolkit::Application::instance()->setHelpFile(dir.filePath(QStringLiteral("Vexmor.hlp")));
+        QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QWidget *viewer = test::helpViewer();
+        QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser);
+        const QUrl before = browser->source();
+        const QString shown = browser->toPlainText();
+        const int history = browser->backwardHistoryCount();
+
+        QTextCursor link = browser->document()->find(QStringLiteral("lien"));
+        QVERIFY(!link.isNull());
+        link.setPosition(link.selectionStart() + 1);
+        QTest::mouseClick(
+            browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+
+        QCOMPARE(browser->toPlainText(), shown);
+        if (followedTo.isEmpty()) {
+            QCOMPARE(browser->source(), before);
+            QCOMPARE(browser->backwardHistoryCount(), history);
+        } else {
+            QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment),
+                before.adjusted(QUrl::RemoveFragment));
+            QCOMPARE(browser->source().fragment(), followedTo);
+            QCOMPARE(browser->backwardHistoryCount(), history + 1);
+        }
         QCOMPARE(messages(), std::vector<Message> {});
         viewer->close();
     }
