@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text rules the toolkit applied to messages and hints.
+// Rules for the texts of messages and hints: the period that ends an error message shown to the
+// user, and the two parts of a hint.
 #pragma once
 
 #include <string>
@@ -7,8 +8,9 @@
 
 namespace lorvane::core {
 
-// Returns message with "." appended when it is not empty and its last character's
-// Windows-1252 code is above 46 ('.'); any non-ASCII last character counts as above. UTF-8.
+// Returns message (UTF-8) with "." appended, unless it is empty or already ends in a control
+// character, a blank or one of !"#$%&'()*+,-. (the characters up to '.' in code order). Any
+// letter, digit, other punctuation or non-ASCII character at the end gets the period.
 std::string withFinalPeriod(std::string_view message);
 
 // A hint split into its tooltip part and its status bar part.

@@ -63,7 +63,7 @@ TForm1::TForm1(QWidget *parent)
     setDefaultButton(ui->BitBtn2);
     ui->MaskEdit1->setFocus();
 
-    // The close kind closes the window itself, so BitBtn4Click is not connected.
+    // BitBtn4 is of the close kind, which closes the window itself: it needs no handler.
     using toolkit::connectHandler;
     connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connectHandler(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -155,11 +155,6 @@ void TForm1::BitBtn3Click()
 void TForm1::Aide1Click()
 {
     toolkit::Application::instance()->helpContext(2);
-}
-
-void TForm1::BitBtn4Click()
-{
-    close();
 }
 
 void TForm1::Quitter1Click()

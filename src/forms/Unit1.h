@@ -24,7 +24,6 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
-    void BitBtn4Click();
     void BitBtn5Click();
     void Additionner1Click();
     void Soustraire1Click();

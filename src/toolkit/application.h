@@ -40,7 +40,7 @@ public:
     QWidget *mainForm() const { return m_mainForm; }
     void setMainForm(QWidget *form) { m_mainForm = form; }
 
-    QString helpFile() const { return m_helpFile; }
+    // The help file that helpContext opens.
     void setHelpFile(const QString &path) { m_helpFile = path; }
     // Opens the help window at the topic of a context number and returns at once.
     void helpContext(int context);

@@ -8,8 +8,10 @@
 
 namespace lorvane::toolkit {
 
-// The masked time field "!90:00:00;1;_": a line edit whose every edit goes through the core
-// model. It refuses to lose the focus while it holds an incomplete change.
+// The masked time field: two digits each for hours, minutes and seconds between fixed
+// separators, a blank shown as "_", only the first hour digit allowed to stay blank. A line edit
+// whose every edit goes through the core model. It refuses to lose the focus while it holds an
+// incomplete change.
 class MaskEdit : public QLineEdit, public FocusKeeper
 {
     Q_OBJECT
