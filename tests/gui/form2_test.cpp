@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "toolkit/form.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
@@ -60,6 +61,19 @@ private slots:
                 qPrintable(each->objectName()));
         }
         m_form->close();
+    }
+
+    // A font that is not installed falls back to another face without a word: the ones named
+    // come with the package's dependencies.
+    void labelsGetTheFacesTheyName()
+    {
+        for (QLabel *each : m_form->findChildren<QLabel *>()) {
+            if (!(each->font().resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)))
+                continue;
+            const QFontInfo face(each->font());
+            QCOMPARE(face.family(), each->font().family());
+            QCOMPARE(face.bold(), each->font().bold());
+        }
     }
 
     void modalDisplayEndsWithItsResult_data()
