@@ -4,7 +4,6 @@
 #include "fuzz_input.h"
 
 #include "core/clock_arithmetic.h"
-#include "core/messages.h"
 
 #include <climits>
 #include <string>
@@ -42,16 +41,16 @@ bool inClockRange(const core::TimeTriple &t)
     return t.hours >= 0 && t.minutes >= 0 && t.minutes <= 59 && t.seconds >= 0 && t.seconds <= 59;
 }
 
-core::Outcome refused(std::string_view text)
+core::Outcome refused(core::Refusal why)
 {
-    return { text, {} };
+    return { why, {} };
 }
 
 // A non-negative number of seconds split into hours, minutes and seconds.
 core::Outcome split(Wide seconds)
 {
     require(seconds >= 0 && seconds / 3600 <= INT64_MAX, "reference result fits the hours field");
-    return { {},
+    return { std::nullopt,
         { static_cast<std::int64_t>(seconds / 3600), static_cast<std::int32_t>(seconds / 60 % 60),
             static_cast<std::int32_t>(seconds % 60) } };
 }
@@ -65,7 +64,6 @@ std::string shown(const core::TimeTriple &t)
 void check(const core::Outcome &actual, const core::Outcome &expected, const char *what,
     const std::string &operands)
 {
-    // Refusals compare by text: the same message may sit at another address.
     require(actual.refusal == expected.refusal, what, operands + " refusal");
     require(actual.result == expected.result, what, operands + " result");
 }
@@ -81,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         *field = number(input);
     const std::int32_t n = number(input);
     const std::string operands = shown(a) + ", " + shown(b) + ", " + std::to_string(n);
-    namespace msg = core::msg;
+    using core::Refusal;
 
-    core::Outcome sum = refused(msg::form3::rangeError);
-    core::Outcome difference = refused(msg::form3::rangeError);
+    core::Outcome sum = refused(Refusal::OutOfClockRange);
+    core::Outcome difference = refused(Refusal::OutOfClockRange);
     if (inClockRange(a) && inClockRange(b)) {
         sum = split(total(a) + total(b));
         difference
-            = total(a) < total(b) ? refused(msg::form3::orderError) : split(total(a) - total(b));
+            = total(a) < total(b) ? refused(Refusal::SecondTimeLater) : split(total(a) - total(b));
     }
     check(core::addTimes(a, b), sum, "addTimes", operands);
     check(core::subtractTimes(a, b), difference, "subtractTimes", operands);
@@ -98,22 +96,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     core::Outcome product;
     if (negative)
-        product = refused(msg::form4::negativeTime);
+        product = refused(Refusal::NegativeTime);
     else if (n < 0)
-        product = refused(msg::form4::negativeFactor);
+        product = refused(Refusal::NegativeFactor);
     else if (above59)
-        product = refused(msg::form4::above59);
+        product = refused(Refusal::MinutesOrSecondsAbove59);
     else
         product = split(total(a) * n);
     check(core::multiplyTime(a, n), product, "multiplyTime", operands);
 
     core::Outcome quotient;
     if (negative)
-        quotient = refused(msg::form5::negativeTime);
+        quotient = refused(Refusal::NegativeTime);
     else if (above59)
-        quotient = refused(msg::form5::outOfRange);
+        quotient = refused(Refusal::MinutesOrSecondsAbove59);
     else if (n <= 0)
-        quotient = refused(msg::form5::divisorNotPositive);
+        quotient = refused(Refusal::DivisorNotPositive);
     else
         quotient = split(total(a) / n);
     check(core::divideTime(a, n), quotient, "divideTime", operands);

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clock_arithmetic.h"
 
-#include "core/messages.h"
-
 namespace lorvane::core {
 namespace {
 
-Outcome refusal(std::string_view text)
+Outcome refusal(Refusal why)
 {
-    return Outcome { text, ClockResult {} };
+    return Outcome { why, ClockResult {} };
 }
 
 Outcome accepted(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
 {
-    return Outcome { {},
+    return Outcome { std::nullopt,
         ClockResult {
             hours, static_cast<std::int32_t>(minutes), static_cast<std::int32_t>(seconds) } };
 }
@@ -23,7 +21,7 @@ Outcome accepted(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
 Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
 {
     if (!InClockRange(first) || !InClockRange(second))
-        return refusal(msg::form3::rangeError);
+        return refusal(Refusal::OutOfClockRange);
     // Within the clock range one carry each is enough: seconds <= 118, minutes <= 119.
     std::int64_t seconds = first.seconds + second.seconds;
     std::int64_t minutes = first.minutes + second.minutes;
@@ -42,7 +40,7 @@ Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
 Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
 {
     if (!InClockRange(first) || !InClockRange(second))
-        return refusal(msg::form3::rangeError);
+        return refusal(Refusal::OutOfClockRange);
     TimeTriple from = first;
     if (second.seconds > from.seconds) {
         from.seconds += 60;
@@ -54,7 +52,7 @@ Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
     }
     // After the borrows this holds exactly when first is the shorter time; equal times pass.
     if (from.hours < second.hours)
-        return refusal(msg::form3::orderError);
+        return refusal(Refusal::SecondTimeLater);
     return accepted(
         from.hours - second.hours, from.minutes - second.minutes, from.seconds - second.seconds);
 }
@@ -62,11 +60,11 @@ Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
 Outcome multiplyTime(const TimeTriple &time, std::int32_t factor)
 {
     if (time.hours < 0 || time.minutes < 0 || time.seconds < 0)
-        return refusal(msg::form4::negativeTime);
+        return refusal(Refusal::NegativeTime);
     if (factor < 0)
-        return refusal(msg::form4::negativeFactor);
+        return refusal(Refusal::NegativeFactor);
     if (time.minutes > 59 || time.seconds > 59)
-        return refusal(msg::form4::above59);
+        return refusal(Refusal::MinutesOrSecondsAbove59);
     // Each product is below 2^62 and the carries are small, so nothing overflows.
     std::int64_t seconds = std::int64_t { time.seconds } * factor;
     std::int64_t minutes = std::int64_t { time.minutes } * factor;
@@ -81,11 +79,11 @@ Outcome multiplyTime(const TimeTriple &time, std::int32_t factor)
 Outcome divideTime(const TimeTriple &time, std::int32_t divisor)
 {
     if (time.hours < 0 || time.minutes < 0 || time.seconds < 0)
-        return refusal(msg::form5::negativeTime);
+        return refusal(Refusal::NegativeTime);
     if (time.minutes > 59 || time.seconds > 59)
-        return refusal(msg::form5::outOfRange);
+        return refusal(Refusal::MinutesOrSecondsAbove59);
     if (divisor <= 0)
-        return refusal(msg::form5::divisorNotPositive);
+        return refusal(Refusal::DivisorNotPositive);
     const std::int64_t total
         = std::int64_t { time.hours } * 3600 + time.minutes * 60 + time.seconds;
     const std::int64_t quotient = total / divisor;

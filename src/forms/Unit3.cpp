@@ -22,6 +22,23 @@ namespace msg = core::msg::form3;
 
 TForm3 *Form3 = nullptr;
 
+namespace {
+
+// This window's words for why an addition or a subtraction refused.
+std::string_view refusalText(core::Refusal refusal)
+{
+    switch (refusal) {
+    case core::Refusal::OutOfClockRange:
+        return msg::rangeError;
+    case core::Refusal::SecondTimeLater:
+        return msg::orderError;
+    default:
+        return core::msg::unknownError; // not a refusal of these calculations
+    }
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget *parent)
     : Form(parent)
     , ui(std::make_unique<Ui::TForm3>())
@@ -208,7 +225,8 @@ void TForm3::add()
     toolkit::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
     const core::TimeTriple first = toolkit::readTime(ui->Edit1, ui->Edit2, ui->Edit3);
     const core::TimeTriple second = toolkit::readTime(ui->Edit4, ui->Edit5, ui->Edit6);
-    toolkit::showOutcome(core::addTimes(first, second), ui->Edit7, ui->Edit8, ui->Edit9);
+    toolkit::showOutcome(
+        core::addTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
     toolkit::padSingleDigits(allFields());
 }
 
@@ -217,7 +235,8 @@ void TForm3::subtract()
     toolkit::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
     const core::TimeTriple first = toolkit::readTime(ui->Edit1, ui->Edit2, ui->Edit3);
     const core::TimeTriple second = toolkit::readTime(ui->Edit4, ui->Edit5, ui->Edit6);
-    toolkit::showOutcome(core::subtractTimes(first, second), ui->Edit7, ui->Edit8, ui->Edit9);
+    toolkit::showOutcome(
+        core::subtractTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
     toolkit::padSingleDigits(allFields());
 }
 

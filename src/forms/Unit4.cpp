@@ -12,6 +12,25 @@ namespace msg = core::msg::form4;
 
 TForm4 *Form4 = nullptr;
 
+namespace {
+
+// This window's words for why a multiplication refused.
+std::string_view refusalText(core::Refusal refusal)
+{
+    switch (refusal) {
+    case core::Refusal::NegativeTime:
+        return msg::negativeTime;
+    case core::Refusal::NegativeFactor:
+        return msg::negativeFactor;
+    case core::Refusal::MinutesOrSecondsAbove59:
+        return msg::above59;
+    default:
+        return core::msg::unknownError; // not a refusal of this calculation
+    }
+}
+
+} // namespace
+
 TForm4::TForm4(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm4>())
@@ -37,5 +56,5 @@ TForm4::~TForm4() = default;
 
 void TForm4::BitBtn1Click()
 {
-    runScaling(core::multiplyTime, msg::inputError, msg::inputErrorCaption);
+    runScaling(core::multiplyTime, refusalText, msg::inputError, msg::inputErrorCaption);
 }

@@ -12,6 +12,25 @@ namespace msg = core::msg::form5;
 
 TForm5 *Form5 = nullptr;
 
+namespace {
+
+// This window's words for why a division refused.
+std::string_view refusalText(core::Refusal refusal)
+{
+    switch (refusal) {
+    case core::Refusal::NegativeTime:
+        return msg::negativeTime;
+    case core::Refusal::MinutesOrSecondsAbove59:
+        return msg::outOfRange;
+    case core::Refusal::DivisorNotPositive:
+        return msg::divisorNotPositive;
+    default:
+        return core::msg::unknownError; // not a refusal of this calculation
+    }
+}
+
+} // namespace
+
 TForm5::TForm5(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm5>())
@@ -37,5 +56,5 @@ TForm5::~TForm5() = default;
 
 void TForm5::BitBtn1Click()
 {
-    runScaling(core::divideTime, msg::inputError, msg::inputErrorCaption);
+    runScaling(core::divideTime, refusalText, msg::inputError, msg::inputErrorCaption);
 }

@@ -31,15 +31,16 @@ void ScalingForm::setUpControls(const Controls &controls, std::string_view numbe
     controls.hours->setFocus();
 }
 
-void ScalingForm::runScaling(
-    Scale scale, std::string_view inputError, std::string_view inputErrorCaption) const
+void ScalingForm::runScaling(Scale scale, toolkit::RefusalText refusalText,
+    std::string_view inputError, std::string_view inputErrorCaption) const
 {
     const Controls &c = m_controls;
     toolkit::normalizeFields(
         { c.hours, c.minutes, c.seconds, c.number }, inputError, inputErrorCaption);
     const core::TimeTriple time = toolkit::readTime(c.hours, c.minutes, c.seconds);
     const std::int32_t number = toolkit::readInteger(c.number);
-    toolkit::showOutcome(scale(time, number), c.resultHours, c.resultMinutes, c.resultSeconds);
+    toolkit::showOutcome(
+        scale(time, number), refusalText, c.resultHours, c.resultMinutes, c.resultSeconds);
     toolkit::padSingleDigits(
         { c.hours, c.minutes, c.seconds, c.resultHours, c.resultMinutes, c.resultSeconds });
 }

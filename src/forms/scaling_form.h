@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/clock_arithmetic.h"
+#include "toolkit/fields.h"
 #include "toolkit/form.h"
 
 #include <cstdint>
@@ -41,9 +42,10 @@ protected:
 
     // The action's steps: the time and the number normalised (the first field that does not
     // convert is told in a captioned box of inputError and inputErrorCaption), read again
-    // unguarded, scaled, the outcome shown and written, then single digits zero-filled.
-    void runScaling(
-        Scale scale, std::string_view inputError, std::string_view inputErrorCaption) const;
+    // unguarded, scaled, the outcome shown (a refusal in the window's words) and written, then
+    // single digits zero-filled.
+    void runScaling(Scale scale, lorvane::toolkit::RefusalText refusalText,
+        std::string_view inputError, std::string_view inputErrorCaption) const;
 
 private:
     Controls m_controls {};

@@ -43,11 +43,11 @@ core::TimeTriple readTime(
     return core::readTimeTriple(utf8(hours->text()), utf8(minutes->text()), utf8(seconds->text()));
 }
 
-void showOutcome(
-    const core::Outcome &outcome, QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds)
+void showOutcome(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
+    QLineEdit *minutes, QLineEdit *seconds)
 {
-    if (outcome.refused())
-        Application::instance()->showMessage(qs(outcome.refusal));
+    if (outcome.refusal)
+        Application::instance()->showMessage(qs(refusalText(*outcome.refusal)));
     write(seconds, core::IntegerToText(outcome.result.seconds));
     write(minutes, core::IntegerToText(outcome.result.minutes));
     write(hours, core::IntegerToText(outcome.result.hours));

@@ -24,10 +24,13 @@ std::int32_t readInteger(const QLineEdit *field);
 core::TimeTriple readTime(
     const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds);
 
-// Shows a refused calculation's text in the plain dialog (nothing when it was not refused), then
-// writes the result, seconds first, as decimal text.
-void showOutcome(
-    const core::Outcome &outcome, QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds);
+// A window's own text for why one of its calculations refused.
+using RefusalText = std::string_view (*)(core::Refusal refusal);
+
+// Shows the window's text for a refused calculation in the plain dialog (nothing when it was not
+// refused), then writes the result, seconds first, as decimal text.
+void showOutcome(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
+    QLineEdit *minutes, QLineEdit *seconds);
 
 // Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);

@@ -12,11 +12,11 @@
 
 namespace lorvane::core {
 
-// Failure output: "refusal text" or hours:minutes:seconds.
+// Failure output: "refused (number of the refusal)" or hours:minutes:seconds.
 void PrintTo(const Outcome &outcome, std::ostream *out)
 {
-    if (outcome.refused())
-        *out << '"' << outcome.refusal << '"';
+    if (outcome.refusal)
+        *out << "refused (" << static_cast<int>(*outcome.refusal) << ')';
     else
         *out << outcome.result.hours << ':' << outcome.result.minutes << ':'
              << outcome.result.seconds;
@@ -26,14 +26,14 @@ namespace {
 
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 
-Outcome refused(std::string_view text)
+Outcome refused(Refusal why)
 {
-    return Outcome { text, {} };
+    return Outcome { why, {} };
 }
 
 Outcome gives(std::int64_t hours, std::int32_t minutes, std::int32_t seconds)
 {
-    return Outcome { {}, { hours, minutes, seconds } };
+    return Outcome { std::nullopt, { hours, minutes, seconds } };
 }
 
 struct TwoTimesCase
@@ -51,7 +51,7 @@ struct ScalingCase
 
 TEST(AddTimes, CarriesIntoUnboundedHoursAndRefusesTimesOutOfClockRange)
 {
-    const auto range = refused(msg::form3::rangeError);
+    const auto range = refused(Refusal::OutOfClockRange);
     const TwoTimesCase cases[] = {
         { { 1, 50, 40 }, { 0, 20, 30 }, gives(2, 11, 10) },
         { { 0, 59, 59 }, { 0, 0, 1 }, gives(1, 0, 0) },
@@ -75,8 +75,8 @@ TEST(AddTimes, CarriesIntoUnboundedHoursAndRefusesTimesOutOfClockRange)
 
 TEST(SubtractTimes, BorrowsAndRefusesOutOfRangeBeforeASecondTimeLater)
 {
-    const auto range = refused(msg::form3::rangeError);
-    const auto order = refused(msg::form3::orderError);
+    const auto range = refused(Refusal::OutOfClockRange);
+    const auto order = refused(Refusal::SecondTimeLater);
     const TwoTimesCase cases[] = {
         { { 1, 30, 20 }, { 1, 30, 20 }, gives(0, 0, 0) },
         { { 0, 0, 0 }, { 0, 0, 0 }, gives(0, 0, 0) },
@@ -105,9 +105,9 @@ TEST(SubtractTimes, BorrowsAndRefusesOutOfRangeBeforeASecondTimeLater)
 
 TEST(MultiplyTime, CarriesExactlyIn64BitsAndChecksInItsOrder)
 {
-    const auto negativeTime = refused(msg::form4::negativeTime);
-    const auto negativeFactor = refused(msg::form4::negativeFactor);
-    const auto above59 = refused(msg::form4::above59);
+    const auto negativeTime = refused(Refusal::NegativeTime);
+    const auto negativeFactor = refused(Refusal::NegativeFactor);
+    const auto above59 = refused(Refusal::MinutesOrSecondsAbove59);
     const ScalingCase cases[] = {
         { { 1, 30, 45 }, 3, gives(4, 32, 15) },
         { { 0, 0, 59 }, 2, gives(0, 1, 58) },
@@ -138,9 +138,9 @@ TEST(MultiplyTime, CarriesExactlyIn64BitsAndChecksInItsOrder)
 
 TEST(DivideTime, GivesTheWholeSecondsOfTheExactQuotientAndChecksInItsOrder)
 {
-    const auto negativeTime = refused(msg::form5::negativeTime);
-    const auto outOfRange = refused(msg::form5::outOfRange);
-    const auto divisorNotPositive = refused(msg::form5::divisorNotPositive);
+    const auto negativeTime = refused(Refusal::NegativeTime);
+    const auto outOfRange = refused(Refusal::MinutesOrSecondsAbove59);
+    const auto divisorNotPositive = refused(Refusal::DivisorNotPositive);
     const ScalingCase cases[] = {
         { { 10, 0, 0 }, 3, gives(3, 20, 0) },
         { { 3, 0, 0 }, 2, gives(1, 30, 0) },
@@ -214,7 +214,7 @@ TEST(ClockArithmetic, AgreesWithExactTotalSecondsOnGeneratedTimes)
 
         const Outcome difference = subtractTimes(a, b);
         if (total(a) < total(b)) {
-            ASSERT_EQ(difference.refusal, msg::form3::orderError);
+            ASSERT_EQ(difference.refusal, Refusal::SecondTimeLater);
         } else {
             ASSERT_FALSE(difference.refused());
             ASSERT_TRUE(inClock(difference.result));
