@@ -7,7 +7,6 @@
 #include "toolkit/qt_text.h"
 
 #include <QIcon>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -27,8 +26,8 @@ int main(int argc, char **argv)
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
     Forms forms;
     Form1->show();
-    // Drawing the icon is the slowest step of all: let the window map first.
-    QTimer::singleShot(
-        0, &app, [&app] { app.setWindowIcon(QIcon(QStringLiteral(":/icons/lorvane.svg"))); });
+    // Drawing the icon takes longer than drawing the window: let the window show first.
+    Form1->afterFirstFrame(
+        [&app] { app.setWindowIcon(QIcon(QStringLiteral(":/icons/lorvane.svg"))); });
     return app.exec();
 }

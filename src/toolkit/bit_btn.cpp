@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/bit_btn.h"
 
+#include "toolkit/form.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -45,6 +47,14 @@ void BitBtn::paintEvent(QPaintEvent *event)
 }
 
 void setPicture(QPushButton *button, const char *name, int size)
+{
+    if (auto *form = qobject_cast<Form *>(button->window()))
+        form->setPictureOnShow(button, name, size);
+    else
+        drawPicture(button, name, size);
+}
+
+void drawPicture(QPushButton *button, const char *name, int size)
 {
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))));
     button->setIconSize(QSize(size, size));

@@ -23,7 +23,10 @@ private:
     bool m_glyphAbove = false;
 };
 
-// Gives a button one of the program's pictures (a name from the icons resource) at its size.
+// Gives a button one of the program's pictures (a name from the icons resource, a literal) at
+// its size; a window that has not shown yet draws it when it first shows.
 void setPicture(QPushButton *button, const char *name, int size = 16);
+// The same at once.
+void drawPicture(QPushButton *button, const char *name, int size = 16);
 
 } // namespace lorvane::toolkit

@@ -14,17 +14,42 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 namespace lorvane::toolkit {
 
-// Ours at once; the desktop's own picture, where its theme has one, when the window first
-// shows: looking into the icon theme is slow, and most windows never show.
+// Ours when the window first shows; the desktop's own picture, where its theme has one, right
+// after that first frame: reading the icon theme takes longer than all the rest of a window.
 void Form::setThemePicture(QPushButton *button, const char *themeName, const char *ours)
 {
-    setPicture(button, ours);
+    setPictureOnShow(button, ours, 16);
     m_themePictures.push_back({ button, themeName });
+}
+
+void Form::setPictureOnShow(QPushButton *button, const char *name, int size)
+{
+    button->setIconSize(QSize(size, size));
+    if (m_shownBefore)
+        drawPicture(button, name, size);
+    else
+        m_pictures.push_back({ button, name, size });
+}
+
+void Form::afterFirstFrame(std::function<void()> work)
+{
+    m_afterFirstFrame.push_back(std::move(work));
+    if (m_shownBefore && !m_firstFramePending)
+        runAfterFirstFrame();
+}
+
+void Form::runAfterFirstFrame()
+{
+    QTimer::singleShot(0, this, [this] {
+        for (auto work = std::exchange(m_afterFirstFrame, {}); auto &each : work)
+            each();
+    });
 }
 
 Form::Form(QWidget *parent)
@@ -46,6 +71,11 @@ void Form::setClientArea(int width, int height, Border border)
 
 void Form::setVisible(bool visible)
 {
+    if (visible && !m_shownBefore) {
+        for (const Picture &picture : m_pictures)
+            drawPicture(picture.button, picture.name, picture.size);
+        m_pictures.clear();
+    }
     if (visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
         ensurePolished();
         adjustSize();
@@ -59,9 +89,14 @@ void Form::setVisible(bool visible)
         }
     }
     if (visible && !m_shownBefore) {
-        for (const auto &[button, themeName] : m_themePictures)
-            button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
-        m_themePictures.clear();
+        if (!m_themePictures.empty()) {
+            afterFirstFrame([this] {
+                for (const auto &[button, themeName] : m_themePictures)
+                    button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
+                m_themePictures.clear();
+            });
+        }
+        m_firstFramePending = true;
         // Labels take the width of their text in the font at hand, from their given place.
         for (QLabel *label : findChildren<QLabel *>()) {
             if (!label->wordWrap() && label->pixmap().isNull())
@@ -70,6 +105,16 @@ void Form::setVisible(bool visible)
         m_shownBefore = true;
     }
     QMainWindow::setVisible(visible);
+}
+
+bool Form::event(QEvent *event)
+{
+    // The frame is sent to the screen once the paint events of this round are handled.
+    if (event->type() == QEvent::Paint && m_firstFramePending) {
+        m_firstFramePending = false;
+        runAfterFirstFrame();
+    }
+    return QMainWindow::event(event);
 }
 
 int Form::showModal()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,20 +45,38 @@ public:
     // A click on the button ends the modal display with this result.
     void setButtonModalResult(QPushButton *button, int result);
 
+    // Gives a button one of the program's pictures when the window first shows (at once if it
+    // has): most windows never show, and drawing a picture takes longer than the button.
+    void setPictureOnShow(QPushButton *button, const char *name, int size);
+    // Runs once, just after the window's first frame is drawn.
+    void afterFirstFrame(std::function<void()> work);
+
 protected:
     // Fixes the window's size around a client area (the part below the menu bar).
     void setClientArea(int width, int height, Border border = Border::Single);
     void setPlacement(Placement placement) { m_placement = placement; }
 
     void setVisible(bool visible) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setThemePicture(QPushButton *button, const char *themeName, const char *ours);
+    void runAfterFirstFrame();
+
+    struct Picture
+    {
+        QPushButton *button;
+        const char *name;
+        int size;
+    };
 
     QEventLoop *m_loop = nullptr;
+    std::vector<Picture> m_pictures;
     std::vector<std::pair<QPushButton *, const char *>> m_themePictures;
+    std::vector<std::function<void()>> m_afterFirstFrame;
+    bool m_firstFramePending = false;
     int m_modalResult = mrNone;
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
