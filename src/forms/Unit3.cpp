@@ -93,7 +93,7 @@ TForm3::TForm3(QWidget *parent)
 
     setClientArea(428, 254);
     setPlacement(Placement::CentreFirstTime);
-    setButtonModalResult(ui->BitBtn1, toolkit::mrCancel);
+    setButtonModalResult(ui->BitBtn1, toolkit::ModalResult::Cancel);
     setCancelButton(ui->BitBtn1);
     ui->Edit1->setFocus();
 

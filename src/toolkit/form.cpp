@@ -117,12 +117,12 @@ bool Form::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-int Form::showModal()
+ModalResult Form::showModal()
 {
     // Already shown modally: a second display would leave the first loop without an end.
     if (m_loop)
-        return mrNone;
-    m_modalResult = mrNone;
+        return ModalResult::None;
+    m_modalResult = ModalResult::None;
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
@@ -136,18 +136,18 @@ int Form::showModal()
     return m_modalResult;
 }
 
-void Form::setModalResult(int result)
+void Form::setModalResult(ModalResult result)
 {
     m_modalResult = result;
-    if (result != mrNone && m_loop)
+    if (result != ModalResult::None && m_loop)
         m_loop->quit();
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
     if (m_loop) {
-        if (m_modalResult == mrNone)
-            m_modalResult = mrCancel;
+        if (m_modalResult == ModalResult::None)
+            m_modalResult = ModalResult::Cancel;
         m_loop->quit();
     } else if (this == Application::instance()->mainForm()) {
         Application::quit();
@@ -169,7 +169,7 @@ void Form::setCancelButton(QPushButton *button)
     m_cancelButton = button;
 }
 
-void Form::setButtonModalResult(QPushButton *button, int result)
+void Form::setButtonModalResult(QPushButton *button, ModalResult result)
 {
     connect(button, &QPushButton::clicked, this, [this, result] {
         if (!blockedByModal(this))
@@ -198,12 +198,12 @@ void Form::setKind(QPushButton *button, BitBtnKind kind)
     case BitBtnKind::Ok:
         button->setText(qs(core::msg::kind::ok));
         setThemePicture(button, "dialog-ok", "ok");
-        setButtonModalResult(button, mrOk);
+        setButtonModalResult(button, ModalResult::Ok);
         break;
     case BitBtnKind::Cancel:
         button->setText(qs(core::msg::kind::cancel));
         setThemePicture(button, "dialog-cancel", "cancel");
-        setButtonModalResult(button, mrCancel);
+        setButtonModalResult(button, ModalResult::Cancel);
         setCancelButton(button);
         break;
     }

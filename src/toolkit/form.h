@@ -12,7 +12,7 @@ class QPushButton;
 namespace lorvane::toolkit {
 
 // Modal results, as the program has always numbered them.
-enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
 
 // The kinds of bitmap button: each gives a caption and, for some, a behaviour of its own.
 enum class BitBtnKind { Custom, Help, Close, Ok, Cancel };
@@ -31,10 +31,10 @@ public:
     ~Form() override;
 
     // Shows the window modally and returns its modal result once it is hidden again.
-    int showModal();
-    // Ends a modal display with this result (mrNone does nothing).
-    void setModalResult(int result);
-    int modalResult() const { return m_modalResult; }
+    ModalResult showModal();
+    // Ends a modal display with this result (None does nothing).
+    void setModalResult(ModalResult result);
+    ModalResult modalResult() const { return m_modalResult; }
 
     // Enter clicks it while the focus is not on another button.
     void setDefaultButton(QPushButton *button);
@@ -43,7 +43,7 @@ public:
     // Gives a button its kind's caption and behaviour.
     void setKind(QPushButton *button, BitBtnKind kind);
     // A click on the button ends the modal display with this result.
-    void setButtonModalResult(QPushButton *button, int result);
+    void setButtonModalResult(QPushButton *button, ModalResult result);
 
     // Gives a button one of the program's pictures when the window first shows (at once if it
     // has): most windows never show, and drawing a picture takes longer than the button.
@@ -77,7 +77,7 @@ private:
     std::vector<std::pair<QPushButton *, const char *>> m_themePictures;
     std::vector<std::function<void()>> m_afterFirstFrame;
     bool m_firstFramePending = false;
-    int m_modalResult = mrNone;
+    ModalResult m_modalResult = ModalResult::None;
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     Placement m_placement = Placement::CentreAlways;

@@ -79,18 +79,18 @@ private slots:
     void modalDisplayEndsWithItsResult_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("click on OK") << "click" << int(toolkit::mrOk);
-        QTest::newRow("Enter") << "return" << int(toolkit::mrOk);
-        QTest::newRow("keypad Enter") << "enter" << int(toolkit::mrOk);
-        QTest::newRow("close box") << "close" << int(toolkit::mrCancel);
+        QTest::addColumn<toolkit::ModalResult>("expected");
+        QTest::newRow("click on OK") << "click" << toolkit::ModalResult::Ok;
+        QTest::newRow("Enter") << "return" << toolkit::ModalResult::Ok;
+        QTest::newRow("keypad Enter") << "enter" << toolkit::ModalResult::Ok;
+        QTest::newRow("close box") << "close" << toolkit::ModalResult::Cancel;
     }
     void modalDisplayEndsWithItsResult()
     {
         QFETCH(QString, how);
-        QFETCH(int, expected);
-        QCOMPARE(int(toolkit::mrOk), 1);
-        QCOMPARE(int(toolkit::mrCancel), 2);
+        QFETCH(toolkit::ModalResult, expected);
+        QCOMPARE(static_cast<int>(toolkit::ModalResult::Ok), 1);
+        QCOMPARE(static_cast<int>(toolkit::ModalResult::Cancel), 2);
         QWidget *shown = nullptr;
         test::onModal([&](QWidget *modal) {
             shown = modal;
@@ -124,9 +124,9 @@ private slots:
     void eachShowingStartsWithoutResult()
     {
         test::onModal([this](QWidget *) { QTest::mouseClick(okButton(), Qt::LeftButton); });
-        QCOMPARE(m_form->showModal(), int(toolkit::mrOk));
+        QCOMPARE(m_form->showModal(), toolkit::ModalResult::Ok);
         test::onModal([](QWidget *modal) { modal->close(); });
-        QCOMPARE(m_form->showModal(), int(toolkit::mrCancel));
+        QCOMPARE(m_form->showModal(), toolkit::ModalResult::Cancel);
     }
 };
 

@@ -626,7 +626,7 @@ private slots:
         QCOMPARE(placement, QString());
         QCOMPARE(focus, static_cast<QWidget *>(edit(1)));
         QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form3->modalResult(), int(toolkit::mrCancel));
+        QCOMPARE(Form3->modalResult(), toolkit::ModalResult::Cancel);
         QVERIFY(Form1->isVisible());
     }
 

@@ -251,7 +251,7 @@ template <typename Window> void checkCloseRow()
             break;
         }
     });
-    QCOMPARE(window.showModal(), int(toolkit::mrCancel));
+    QCOMPARE(window.showModal(), toolkit::ModalResult::Cancel);
     QVERIFY(wasModal);
     QVERIFY(window.isHidden());
     QCOMPARE(openedWith, QStringList(7, QString()));

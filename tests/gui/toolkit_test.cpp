@@ -190,16 +190,16 @@ private slots:
     void modalResultComesFromTheButtonsAndTheCloseBox_data()
     {
         QTest::addColumn<int>("how");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Escape") << 0 << int(toolkit::mrCancel);
-        QTest::newRow("cancel button") << 1 << int(toolkit::mrCancel);
-        QTest::newRow("close box") << 2 << int(toolkit::mrCancel);
-        QTest::newRow("result set by a handler") << 3 << int(toolkit::mrOk);
+        QTest::addColumn<toolkit::ModalResult>("result");
+        QTest::newRow("Escape") << 0 << toolkit::ModalResult::Cancel;
+        QTest::newRow("cancel button") << 1 << toolkit::ModalResult::Cancel;
+        QTest::newRow("close box") << 2 << toolkit::ModalResult::Cancel;
+        QTest::newRow("result set by a handler") << 3 << toolkit::ModalResult::Ok;
     }
     void modalResultComesFromTheButtonsAndTheCloseBox()
     {
         QFETCH(int, how);
-        QFETCH(int, result);
+        QFETCH(toolkit::ModalResult, result);
         Sample form;
         QCOMPARE(form.cancel->text(), QStringLiteral("Annuler"));
         bool wasModal = false;
@@ -216,7 +216,7 @@ private slots:
                 form.close();
                 break;
             default:
-                form.setModalResult(toolkit::mrOk);
+                form.setModalResult(toolkit::ModalResult::Ok);
             }
         });
         QCOMPARE(form.showModal(), result);
@@ -235,14 +235,14 @@ private slots:
         } receiver;
         toolkit::connectHandler(below.first, &QPushButton::clicked, &receiver, &Receiver::handler);
         Sample above;
-        int again = -1;
+        auto again = toolkit::ModalResult::Ok;
         test::onModal([&](QWidget *) {
             below.first->click();
             again = above.showModal();
             above.close();
         });
-        QCOMPARE(above.showModal(), int(toolkit::mrCancel));
-        QCOMPARE(again, int(toolkit::mrNone));
+        QCOMPARE(above.showModal(), toolkit::ModalResult::Cancel);
+        QCOMPARE(again, toolkit::ModalResult::None);
         QCOMPARE(receiver.runs, 0);
         below.first->click();
         QCOMPARE(receiver.runs, 1);
