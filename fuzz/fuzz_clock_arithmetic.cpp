@@ -36,7 +36,7 @@ Wide total(const core::TimeTriple &t)
     return Wide { t.hours } * 3600 + Wide { t.minutes } * 60 + t.seconds;
 }
 
-bool inClockRange(const core::TimeTriple &t)
+bool referenceInClockRange(const core::TimeTriple &t)
 {
     return t.hours >= 0 && t.minutes >= 0 && t.minutes <= 59 && t.seconds >= 0 && t.seconds <= 59;
 }
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     core::Outcome sum = refused(Refusal::OutOfClockRange);
     core::Outcome difference = refused(Refusal::OutOfClockRange);
-    if (inClockRange(a) && inClockRange(b)) {
+    if (referenceInClockRange(a) && referenceInClockRange(b)) {
         sum = split(total(a) + total(b));
         difference
             = total(a) < total(b) ? refused(Refusal::SecondTimeLater) : split(total(a) - total(b));

@@ -20,7 +20,7 @@ Outcome accepted(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
 
 Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
 {
-    if (!InClockRange(first) || !InClockRange(second))
+    if (!inClockRange(first) || !inClockRange(second))
         return refusal(Refusal::OutOfClockRange);
     // Within the clock range one carry each is enough: seconds <= 118, minutes <= 119.
     std::int64_t seconds = first.seconds + second.seconds;
@@ -39,7 +39,7 @@ Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
 
 Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
 {
-    if (!InClockRange(first) || !InClockRange(second))
+    if (!inClockRange(first) || !inClockRange(second))
         return refusal(Refusal::OutOfClockRange);
     TimeTriple from = first;
     if (second.seconds > from.seconds) {

@@ -43,10 +43,10 @@ struct Outcome
 };
 
 // first + second with carry, hours unbounded (64 bits). Refuses with OutOfClockRange unless
-// both are InClockRange. Never throws.
+// both are inClockRange. Never throws.
 Outcome addTimes(const TimeTriple &first, const TimeTriple &second);
 
-// first - second with borrow. Refuses with OutOfClockRange unless both are InClockRange, then
+// first - second with borrow. Refuses with OutOfClockRange unless both are inClockRange, then
 // with SecondTimeLater when first is the shorter. Never throws.
 Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second);
 

@@ -5,7 +5,7 @@
 
 namespace lorvane::core {
 
-bool InClockRange(const TimeTriple &time)
+bool inClockRange(const TimeTriple &time)
 {
     return time.hours >= 0 && time.minutes >= 0 && time.minutes <= 59 && time.seconds >= 0
         && time.seconds <= 59;

@@ -18,7 +18,7 @@ struct TimeTriple
 };
 
 // True when hours >= 0 and minutes and seconds lie in 0..59; hours have no upper bound.
-bool InClockRange(const TimeTriple &time);
+bool inClockRange(const TimeTriple &time);
 
 // The canonical decimal text of the integer that text holds ("007" gives "7", "$A" gives "10").
 // Throws ConvertError as TextToInteger does; the caller then leaves the field as it was.

@@ -22,23 +22,23 @@ bool isDigit(char32_t c)
 
 TimeMask::TimeMask(std::string separator)
 {
-    cells_.fill(blankCell);
-    snapshot_ = cells_;
+    m_cells.fill(blankCell);
+    m_snapshot = m_cells;
     setSeparator(std::move(separator));
 }
 
 void TimeMask::setSeparator(std::string separator)
 {
     // Built from a char, not a literal: g++ 12 warns falsely (-Wrestrict) on the literal.
-    separator_ = separator.empty() ? std::string(1, ':') : std::move(separator);
-    separatorCode_ = decodeUtf8(separator_).front();
+    m_separator = separator.empty() ? std::string(1, ':') : std::move(separator);
+    m_separatorCode = decodeUtf8(m_separator).front();
 }
 
 void TimeMask::setCursor(int position)
 {
-    cursor_ = std::clamp(position, 0, length);
-    selectionStart_ = cursor_;
-    selectionLength_ = 0;
+    m_cursor = std::clamp(position, 0, length);
+    m_selectionStart = m_cursor;
+    m_selectionLength = 0;
 }
 
 void TimeMask::setSelection(int start, int length)
@@ -47,45 +47,45 @@ void TimeMask::setSelection(int start, int length)
     // Computed in long long so huge lengths cannot overflow.
     const auto end = static_cast<int>(std::clamp(
         static_cast<long long>(start) + length, 0LL, static_cast<long long>(TimeMask::length)));
-    selectionStart_ = std::min(start, end);
-    selectionLength_ = std::abs(end - start);
-    cursor_ = end;
+    m_selectionStart = std::min(start, end);
+    m_selectionLength = std::abs(end - start);
+    m_cursor = end;
 }
 
 void TimeMask::blankSelection()
 {
-    for (int p = selectionStart_; p < selectionStart_ + selectionLength_; ++p) {
+    for (int p = m_selectionStart; p < m_selectionStart + m_selectionLength; ++p) {
         if (!isSeparatorCell(p))
-            cells_[p] = blankCell;
+            m_cells[p] = blankCell;
     }
-    setCursor(selectionStart_);
-    modified_ = true;
+    setCursor(m_selectionStart);
+    m_modified = true;
 }
 
 bool TimeMask::typeDigit(char digit)
 {
     if (hasSelection())
         blankSelection();
-    int position = cursor_;
+    int position = m_cursor;
     if (isSeparatorCell(position))
         ++position;
     if (position >= length)
         return false;
-    cells_[position] = digit;
+    m_cells[position] = digit;
     ++position;
     if (isSeparatorCell(position))
         ++position;
     setCursor(position);
-    modified_ = true;
+    m_modified = true;
     return true;
 }
 
 bool TimeMask::typeSeparator()
 {
     // Jumps to the start of the next field; there is none after the seconds.
-    if (cursor_ <= 2)
+    if (m_cursor <= 2)
         setCursor(3);
-    else if (cursor_ <= 5)
+    else if (m_cursor <= 5)
         setCursor(6);
     else
         return false;
@@ -96,7 +96,7 @@ bool TimeMask::type(char32_t c)
 {
     if (isDigit(c))
         return typeDigit(static_cast<char>(c));
-    if (c == separatorCode_)
+    if (c == m_separatorCode)
         return typeSeparator();
     return false;
 }
@@ -105,9 +105,9 @@ bool TimeMask::deleteForward()
 {
     if (hasSelection()) {
         blankSelection();
-    } else if (cursor_ < length && !isSeparatorCell(cursor_)) {
-        cells_[cursor_] = blankCell;
-        modified_ = true;
+    } else if (m_cursor < length && !isSeparatorCell(m_cursor)) {
+        m_cells[m_cursor] = blankCell;
+        m_modified = true;
     }
     return true;
 }
@@ -116,23 +116,23 @@ bool TimeMask::backspace()
 {
     if (hasSelection()) {
         blankSelection();
-    } else if (cursor_ > 0) {
-        int position = cursor_ - 1;
+    } else if (m_cursor > 0) {
+        int position = m_cursor - 1;
         if (isSeparatorCell(position))
             --position;
-        cells_[position] = blankCell;
+        m_cells[position] = blankCell;
         setCursor(position);
-        modified_ = true;
+        m_modified = true;
     }
     return true;
 }
 
 bool TimeMask::escape()
 {
-    if (!modified_)
+    if (!m_modified)
         return false;
-    cells_ = snapshot_;
-    modified_ = false;
+    m_cells = m_snapshot;
+    m_modified = false;
     setCursor(0);
     return true;
 }
@@ -145,7 +145,7 @@ bool TimeMask::pasteWholeText(std::u32string_view text)
     for (int p = 0; p < length; ++p) {
         const char32_t c = text[p];
         if (isSeparatorCell(p)) {
-            if (c != separatorCode_)
+            if (c != m_separatorCode)
                 return false;
             cells[p] = blankCell;
         } else if (isDigit(c)) {
@@ -156,9 +156,9 @@ bool TimeMask::pasteWholeText(std::u32string_view text)
             return false;
         }
     }
-    cells_ = cells;
+    m_cells = cells;
     setCursor(length);
-    modified_ = true;
+    m_modified = true;
     return true;
 }
 
@@ -178,7 +178,7 @@ bool TimeMask::paste(std::string_view utf8)
             return false;
     }
     *this = std::move(trial);
-    modified_ = true;
+    m_modified = true;
     return true;
 }
 
@@ -191,19 +191,19 @@ std::string TimeMask::cut()
     auto byteOffset = [this](int position) {
         std::size_t offset = 0;
         for (int p = 0; p < position; ++p)
-            offset += isSeparatorCell(p) ? separator_.size() : 1;
+            offset += isSeparatorCell(p) ? m_separator.size() : 1;
         return offset;
     };
-    const std::size_t begin = byteOffset(selectionStart_);
+    const std::size_t begin = byteOffset(m_selectionStart);
     const std::string selected
-        = all.substr(begin, byteOffset(selectionStart_ + selectionLength_) - begin);
+        = all.substr(begin, byteOffset(m_selectionStart + m_selectionLength) - begin);
     blankSelection();
     return selected;
 }
 
 void TimeMask::focusIn()
 {
-    snapshot_ = cells_;
+    m_snapshot = m_cells;
 }
 
 bool TimeMask::isComplete() const
@@ -215,7 +215,7 @@ int TimeMask::firstBlankRequired() const
 {
     // Cell 0 (hour tens) is optional.
     for (int p = 1; p < length; ++p) {
-        if (!isSeparatorCell(p) && cells_[p] == blankCell)
+        if (!isSeparatorCell(p) && m_cells[p] == blankCell)
             return p;
     }
     return -1;
@@ -226,9 +226,9 @@ std::string TimeMask::render(char blank) const
     std::string out;
     for (int p = 0; p < length; ++p) {
         if (isSeparatorCell(p))
-            out += separator_;
+            out += m_separator;
         else
-            out += cells_[p] == blankCell ? blank : cells_[p];
+            out += m_cells[p] == blankCell ? blank : m_cells[p];
     }
     return out;
 }
@@ -250,7 +250,7 @@ void TimeMask::setText(std::string_view utf8)
         const bool given = static_cast<std::size_t>(p) < text.size();
         if (isSeparatorCell(p))
             continue;
-        cells_[p] = given && isDigit(text[p]) ? static_cast<char>(text[p]) : blankCell;
+        m_cells[p] = given && isDigit(text[p]) ? static_cast<char>(text[p]) : blankCell;
     }
     setCursor(length);
 }

@@ -31,7 +31,7 @@ public:
     // Changes the separator shown in cells 2 and 5; digits, cursor and modified are kept.
     void setSeparator(std::string separator);
     // The separator as given, in UTF-8.
-    const std::string &separator() const { return separator_; }
+    const std::string &separator() const { return m_separator; }
 
     // Puts the cursor at position (clamped to 0..8) and clears the selection.
     void setCursor(int position);
@@ -39,13 +39,13 @@ public:
     // field; the cursor goes to start + length, as in a line edit.
     void setSelection(int start, int length);
     // Cursor position, 0..8.
-    int cursor() const { return cursor_; }
+    int cursor() const { return m_cursor; }
     // Leftmost selected cell; equals cursor() when nothing is selected.
-    int selectionStart() const { return selectionStart_; }
+    int selectionStart() const { return m_selectionStart; }
     // Number of selected cells, 0 when nothing is selected.
-    int selectionLength() const { return selectionLength_; }
+    int selectionLength() const { return m_selectionLength; }
     // True when at least one cell is selected.
-    bool hasSelection() const { return selectionLength_ > 0; }
+    bool hasSelection() const { return m_selectionLength > 0; }
 
     // Handles a typed code point (digit or separator); false when refused.
     bool type(char32_t c);
@@ -63,7 +63,7 @@ public:
     // Remembers the current text for escape().
     void focusIn();
     // True once the user edited a digit cell since construction or the last escape().
-    bool modified() const { return modified_; }
+    bool modified() const { return m_modified; }
 
     // True when no required cell (all but the hour tens) is blank.
     bool isComplete() const;
@@ -88,14 +88,14 @@ private:
     bool typeSeparator();
     bool pasteWholeText(std::u32string_view text);
 
-    std::string separator_;
-    char32_t separatorCode_ = U':';
-    Cells cells_;
-    Cells snapshot_;
-    int cursor_ = 0;
-    int selectionStart_ = 0;
-    int selectionLength_ = 0;
-    bool modified_ = false;
+    std::string m_separator;
+    char32_t m_separatorCode = U':';
+    Cells m_cells;
+    Cells m_snapshot;
+    int m_cursor = 0;
+    int m_selectionStart = 0;
+    int m_selectionLength = 0;
+    bool m_modified = false;
 };
 
 } // namespace lorvane::core

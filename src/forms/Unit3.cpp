@@ -223,21 +223,21 @@ void TForm3::launchDivide()
 void TForm3::add()
 {
     toolkit::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
-    const core::TimeTriple first = toolkit::readTime(ui->Edit1, ui->Edit2, ui->Edit3);
-    const core::TimeTriple second = toolkit::readTime(ui->Edit4, ui->Edit5, ui->Edit6);
-    toolkit::showOutcome(
+    const core::TimeTriple first = toolkit::readTimeFields(ui->Edit1, ui->Edit2, ui->Edit3);
+    const core::TimeTriple second = toolkit::readTimeFields(ui->Edit4, ui->Edit5, ui->Edit6);
+    toolkit::writeOutcomeFields(
         core::addTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
-    toolkit::padSingleDigits(allFields());
+    toolkit::padSingleDigitFields(allFields());
 }
 
 void TForm3::subtract()
 {
     toolkit::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
-    const core::TimeTriple first = toolkit::readTime(ui->Edit1, ui->Edit2, ui->Edit3);
-    const core::TimeTriple second = toolkit::readTime(ui->Edit4, ui->Edit5, ui->Edit6);
-    toolkit::showOutcome(
+    const core::TimeTriple first = toolkit::readTimeFields(ui->Edit1, ui->Edit2, ui->Edit3);
+    const core::TimeTriple second = toolkit::readTimeFields(ui->Edit4, ui->Edit5, ui->Edit6);
+    toolkit::writeOutcomeFields(
         core::subtractTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
-    toolkit::padSingleDigits(allFields());
+    toolkit::padSingleDigitFields(allFields());
 }
 
 toolkit::Fields TForm3::inputFields() const

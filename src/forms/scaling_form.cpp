@@ -37,10 +37,10 @@ void ScalingForm::runScaling(Scale scale, toolkit::RefusalText refusalText,
     const Controls &c = m_controls;
     toolkit::normalizeFields(
         { c.hours, c.minutes, c.seconds, c.number }, inputError, inputErrorCaption);
-    const core::TimeTriple time = toolkit::readTime(c.hours, c.minutes, c.seconds);
-    const std::int32_t number = toolkit::readInteger(c.number);
-    toolkit::showOutcome(
+    const core::TimeTriple time = toolkit::readTimeFields(c.hours, c.minutes, c.seconds);
+    const std::int32_t number = toolkit::readIntegerField(c.number);
+    toolkit::writeOutcomeFields(
         scale(time, number), refusalText, c.resultHours, c.resultMinutes, c.resultSeconds);
-    toolkit::padSingleDigits(
+    toolkit::padSingleDigitFields(
         { c.hours, c.minutes, c.seconds, c.resultHours, c.resultMinutes, c.resultSeconds });
 }

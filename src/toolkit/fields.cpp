@@ -32,18 +32,18 @@ void normalizeFields(const Fields &fields, std::string_view boxText, std::string
     }
 }
 
-std::int32_t readInteger(const QLineEdit *field)
+std::int32_t readIntegerField(const QLineEdit *field)
 {
     return core::TextToInteger(utf8(field->text()));
 }
 
-core::TimeTriple readTime(
+core::TimeTriple readTimeFields(
     const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds)
 {
     return core::readTimeTriple(utf8(hours->text()), utf8(minutes->text()), utf8(seconds->text()));
 }
 
-void showOutcome(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
+void writeOutcomeFields(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
     QLineEdit *minutes, QLineEdit *seconds)
 {
     if (outcome.refusal)
@@ -64,7 +64,7 @@ void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, st
     seconds->setAccessibleName(name(a11y::seconds));
 }
 
-void padSingleDigits(const Fields &fields)
+void padSingleDigitFields(const Fields &fields)
 {
     for (QLineEdit *field : fields)
         write(field, core::PadSingleDigits(utf8(field->text())));

@@ -20,8 +20,8 @@ using Fields = std::vector<QLineEdit *>;
 void normalizeFields(const Fields &fields, std::string_view boxText, std::string_view boxCaption);
 
 // The unguarded re-read: throws ConvertError for a field that does not convert.
-std::int32_t readInteger(const QLineEdit *field);
-core::TimeTriple readTime(
+std::int32_t readIntegerField(const QLineEdit *field);
+core::TimeTriple readTimeFields(
     const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds);
 
 // A window's own text for why one of its calculations refused.
@@ -29,13 +29,13 @@ using RefusalText = std::string_view (*)(core::Refusal refusal);
 
 // Shows the window's text for a refused calculation in the plain dialog (nothing when it was not
 // refused), then writes the result, seconds first, as decimal text.
-void showOutcome(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
+void writeOutcomeFields(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
     QLineEdit *minutes, QLineEdit *seconds);
 
 // Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);
 
 // Gives a leading zero to every field whose whole text is one digit.
-void padSingleDigits(const Fields &fields);
+void padSingleDigitFields(const Fields &fields);
 
 } // namespace lorvane::toolkit

@@ -88,7 +88,7 @@ TEST(PadSingleDigits, GivesALeadingZeroToOneDigitTextsOnly)
         EXPECT_EQ(PadSingleDigits(c.text), c.padded) << '"' << c.text << '"';
 }
 
-TEST(InClockRange, BoundsMinutesAndSecondsBothWaysAndHoursOnlyFromBelow)
+TEST(inClockRange, BoundsMinutesAndSecondsBothWaysAndHoursOnlyFromBelow)
 {
     constexpr auto maxHours = std::numeric_limits<std::int32_t>::max();
     struct Case
@@ -106,7 +106,7 @@ TEST(InClockRange, BoundsMinutesAndSecondsBothWaysAndHoursOnlyFromBelow)
         { { 0, 0, 60 }, false },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(InClockRange(c.time), c.inRange)
+        EXPECT_EQ(inClockRange(c.time), c.inRange)
             << c.time.hours << ':' << c.time.minutes << ':' << c.time.seconds;
 }
 
