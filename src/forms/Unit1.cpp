@@ -33,12 +33,12 @@ TForm1::TForm1(QWidget *parent)
     ui->Label3->setText(qs(msg::label3));
     ui->BitBtn1->setText(qs(msg::bitBtn1));
     ui->BitBtn2->setText(qs(msg::bitBtn2));
-    setKind(ui->BitBtn3, toolkit::BitBtnKind::Help);
-    setKind(ui->BitBtn4, toolkit::BitBtnKind::Close);
+    setButtonKind(ui->BitBtn3, toolkit::BitBtnKind::Help);
+    setButtonKind(ui->BitBtn4, toolkit::BitBtnKind::Close);
     ui->BitBtn5->setText(qs(msg::bitBtn5));
-    toolkit::setPicture(ui->BitBtn1, "add-time");
-    toolkit::setPicture(ui->BitBtn2, "subtract-time");
-    toolkit::setPicture(ui->BitBtn5, "details", 32);
+    toolkit::setButtonPicture(ui->BitBtn1, "add-time");
+    toolkit::setButtonPicture(ui->BitBtn2, "subtract-time");
+    toolkit::setButtonPicture(ui->BitBtn5, "details", 32);
     ui->BitBtn5->setGlyphAbove(true);
     toolkit::setHint(ui->BitBtn1, msg::bitBtn1Hint);
     toolkit::setHint(ui->BitBtn2, msg::bitBtn2Hint);

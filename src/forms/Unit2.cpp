@@ -29,7 +29,7 @@ TForm2::TForm2(QWidget *parent)
     ui->Label5->setText(qs(msg::label5));
 
     setClientArea(309, 236, Border::Dialog);
-    setKind(ui->BitBtn1, toolkit::BitBtnKind::Ok);
+    setButtonKind(ui->BitBtn1, toolkit::BitBtnKind::Ok);
     setDefaultButton(ui->BitBtn1);
 }
 

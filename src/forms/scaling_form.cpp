@@ -18,8 +18,8 @@ ScalingForm::ScalingForm(QWidget *parent)
 void ScalingForm::setUpControls(const Controls &controls, std::string_view numberName)
 {
     m_controls = controls;
-    toolkit::setPicture(controls.action, "check", 18);
-    setKind(controls.cancel, toolkit::BitBtnKind::Cancel);
+    toolkit::setButtonPicture(controls.action, "check", 18);
+    setButtonKind(controls.cancel, toolkit::BitBtnKind::Cancel);
     toolkit::nameTimeFields(
         controls.hours, controls.minutes, controls.seconds, core::msg::a11y::time);
     controls.number->setAccessibleName(toolkit::qs(numberName));

@@ -46,15 +46,15 @@ void BitBtn::paintEvent(QPaintEvent *event)
         text, QPalette::ButtonText);
 }
 
-void setPicture(QPushButton *button, const char *name, int size)
+void setButtonPicture(QPushButton *button, const char *name, int size)
 {
     if (auto *form = qobject_cast<Form *>(button->window()))
-        form->setPictureOnShow(button, name, size);
+        form->setButtonPictureOnShow(button, name, size);
     else
-        drawPicture(button, name, size);
+        drawButtonPicture(button, name, size);
 }
 
-void drawPicture(QPushButton *button, const char *name, int size)
+void drawButtonPicture(QPushButton *button, const char *name, int size)
 {
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))));
     button->setIconSize(QSize(size, size));

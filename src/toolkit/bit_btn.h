@@ -25,8 +25,8 @@ private:
 
 // Gives a button one of the program's pictures (a name from the icons resource, a literal) at
 // its size; a window that has not shown yet draws it when it first shows.
-void setPicture(QPushButton *button, const char *name, int size = 16);
+void setButtonPicture(QPushButton *button, const char *name, int size = 16);
 // The same at once.
-void drawPicture(QPushButton *button, const char *name, int size = 16);
+void drawButtonPicture(QPushButton *button, const char *name, int size = 16);
 
 } // namespace lorvane::toolkit

@@ -24,15 +24,15 @@ namespace lorvane::toolkit {
 // after that first frame: reading the icon theme takes longer than all the rest of a window.
 void Form::setThemePicture(QPushButton *button, const char *themeName, const char *ours)
 {
-    setPictureOnShow(button, ours, 16);
+    setButtonPictureOnShow(button, ours, 16);
     m_themePictures.push_back({ button, themeName });
 }
 
-void Form::setPictureOnShow(QPushButton *button, const char *name, int size)
+void Form::setButtonPictureOnShow(QPushButton *button, const char *name, int size)
 {
     button->setIconSize(QSize(size, size));
     if (m_shownBefore)
-        drawPicture(button, name, size);
+        drawButtonPicture(button, name, size);
     else
         m_pictures.push_back({ button, name, size });
 }
@@ -73,7 +73,7 @@ void Form::setVisible(bool visible)
 {
     if (visible && !m_shownBefore) {
         for (const Picture &picture : m_pictures)
-            drawPicture(picture.button, picture.name, picture.size);
+            drawButtonPicture(picture.button, picture.name, picture.size);
         m_pictures.clear();
     }
     if (visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
@@ -177,7 +177,7 @@ void Form::setButtonModalResult(QPushButton *button, ModalResult result)
     });
 }
 
-void Form::setKind(QPushButton *button, BitBtnKind kind)
+void Form::setButtonKind(QPushButton *button, BitBtnKind kind)
 {
     switch (kind) {
     case BitBtnKind::Custom:

@@ -41,13 +41,13 @@ public:
     // Escape clicks it.
     void setCancelButton(QPushButton *button);
     // Gives a button its kind's caption and behaviour.
-    void setKind(QPushButton *button, BitBtnKind kind);
+    void setButtonKind(QPushButton *button, BitBtnKind kind);
     // A click on the button ends the modal display with this result.
     void setButtonModalResult(QPushButton *button, ModalResult result);
 
     // Gives a button one of the program's pictures when the window first shows (at once if it
     // has): most windows never show, and drawing a picture takes longer than the button.
-    void setPictureOnShow(QPushButton *button, const char *name, int size);
+    void setButtonPictureOnShow(QPushButton *button, const char *name, int size);
     // Runs once, just after the window's first frame is drawn.
     void afterFirstFrame(std::function<void()> work);
 

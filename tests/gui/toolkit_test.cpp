@@ -37,7 +37,7 @@ public:
             layout->addWidget(w);
         setClientArea(200, 150);
         setDefaultButton(second);
-        setKind(cancel, toolkit::BitBtnKind::Cancel);
+        setButtonKind(cancel, toolkit::BitBtnKind::Cancel);
         connect(first, &QPushButton::clicked, this, [this] { clicked << "first"; });
         connect(second, &QPushButton::clicked, this, [this] { clicked << "second"; });
     }
