@@ -13,13 +13,14 @@ class FocusKeeper
 {
 public:
     virtual ~FocusKeeper() = default;
-    // Asked before target takes the focus by a click or a shortcut; true keeps the focus here,
-    // and the event that asked does not act.
+    // Asked before target takes the focus by a click, a shortcut or Tab (null when the event
+    // does not name it); true keeps the focus here, and the event that asked does not act.
     virtual bool keepsFocusFrom(QWidget *target) = 0;
 };
 
-// Asks the keeper with the focus before an event may take it away. A keeper whose focus a menu
-// has borrowed still answers for it until it is back.
+// Asks the keeper with the focus of a window before an event may take it away, also while the
+// window is not the active one. A keeper whose focus a menu has borrowed still answers for it
+// until it is back, and gets it back when its window is active again.
 class FocusGuard
 {
 public:
@@ -28,6 +29,9 @@ public:
     bool refuses(QObject *receiver, QEvent *event);
 
 private:
+    // The keeper that answers for the focus of window, or null.
+    FocusKeeper *keeperOf(QWidget *window) const;
+
     QPointer<QWidget> m_lender;
     // The release that ends a refused press must not click either.
     bool m_swallowRelease = false;

@@ -184,6 +184,9 @@ bool MaskEdit::refuseFocusLeave()
     QApplication::beep();
     if (!hasFocus()) {
         m_takingFocusBack = true;
+        // A click may reach the window before it is active again.
+        if (!isActiveWindow())
+            activateWindow();
         setFocus(Qt::OtherFocusReason);
         m_takingFocusBack = false;
     }

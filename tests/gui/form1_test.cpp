@@ -29,7 +29,9 @@ using toolkit::MaskEdit;
 namespace {
 
 enum class Command { AddButton, SubtractButton, AddMenu, SubtractMenu, AltI, AltS, Return, Enter };
-enum class Leave { Tab, AltV, ClickField2, ClickResult, ClickAddButton };
+enum class Leave { Tab, Backtab, AltV, ClickField2, ClickResult, ClickAddButton, ClickDetails };
+// What holds the focus for a while before the user tries to leave the field.
+enum class Borrow { Nothing, Menu, MenuThenHelp, MenuThenAbout, Help, HelpLeftOpen };
 
 const QString quickCaption = QStringLiteral("Erreur de saisie");
 const QString quickText = QStringLiteral("La saisie ne constitue pas un format d'heure  reconnu.");
@@ -40,6 +42,7 @@ const QString maskError = QStringLiteral(
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Borrow)
 
 class Form1Test : public QObject
 {
@@ -121,15 +124,19 @@ class Form1Test : public QObject
         }
     }
 
+    // Keys go where the focus is, which the field may have lent.
     static void leave(Leave how)
     {
-        MaskEdit *field = field1();
+        QWidget *focus = QApplication::focusWidget();
         switch (how) {
         case Leave::Tab:
-            QTest::keyClick(field, Qt::Key_Tab);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            break;
+        case Leave::Backtab:
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
             break;
         case Leave::AltV:
-            QTest::keyClick(field, Qt::Key_V, Qt::AltModifier);
+            QTest::keyClick(focus, Qt::Key_V, Qt::AltModifier);
             break;
         case Leave::ClickField2:
             QTest::mouseClick(field2(), Qt::LeftButton);
@@ -139,6 +146,76 @@ class Form1Test : public QObject
             break;
         case Leave::ClickAddButton:
             QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+            break;
+        case Leave::ClickDetails:
+            QTest::mouseClick(child<QPushButton>("BitBtn5"), Qt::LeftButton);
+            break;
+        }
+    }
+
+    // Alt+F opens the menu, Escape closes it: the menu bar keeps the focus.
+    static void openAndCloseMenu()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        auto *menu = child<QMenu>("Fichier1");
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child<QMenuBar>("MainMenu1"));
+    }
+
+    // F1 opens the help window and the user goes over to it.
+    static void openHelp()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QWidget *viewer = test::helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(test::activate(viewer));
+    }
+
+    // ... and closes it with "Fermer": the main window is active again, with the field focused.
+    static void openAndCloseHelp()
+    {
+        openHelp();
+        LORVANE_RETURN_IF_FAILED();
+        QWidget *viewer = test::helpViewer();
+        QPushButton *close = nullptr;
+        for (auto *button : viewer->findChildren<QPushButton *>())
+            if (button->text() == QLatin1String("Fermer"))
+                close = button;
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!viewer->isVisible());
+        QVERIFY(test::activate(Form1));
+        QCOMPARE(QApplication::focusWidget(), field1());
+    }
+
+    static void borrow(Borrow what)
+    {
+        switch (what) {
+        case Borrow::Nothing:
+            break;
+        case Borrow::Menu:
+            openAndCloseMenu();
+            break;
+        case Borrow::MenuThenHelp:
+            openAndCloseMenu();
+            LORVANE_RETURN_IF_FAILED();
+            openAndCloseHelp();
+            break;
+        case Borrow::MenuThenAbout:
+            openAndCloseMenu();
+            LORVANE_RETURN_IF_FAILED();
+            test::onModal([](QWidget *about) { about->close(); });
+            child<QAction>("APropos1")->trigger();
+            QVERIFY(test::activate(Form1));
+            QCOMPARE(QApplication::focusWidget(), field1());
+            break;
+        case Borrow::Help:
+            openAndCloseHelp();
+            break;
+        case Borrow::HelpLeftOpen:
+            openHelp();
             break;
         }
     }
@@ -329,28 +406,56 @@ private slots:
     void incompleteChangeKeepsTheFocus_data()
     {
         QTest::addColumn<QString>("keys");
+        QTest::addColumn<Borrow>("before");
         QTest::addColumn<Leave>("how");
         QTest::addColumn<int>("firstBlank");
-        QTest::newRow("click on Additionner") << "1" << Leave::ClickAddButton << 1;
-        QTest::newRow("Tab") << "123" << Leave::Tab << 4;
-        QTest::newRow("Alt+V") << "1:0000" << Leave::AltV << 1;
-        QTest::newRow("click on other field") << "12345" << Leave::ClickField2 << 7;
-        QTest::newRow("click on result") << "123" << Leave::ClickResult << 4;
+        const Borrow none = Borrow::Nothing;
+        QTest::newRow("click on Additionner") << "1" << none << Leave::ClickAddButton << 1;
+        QTest::newRow("Tab") << "123" << none << Leave::Tab << 4;
+        QTest::newRow("Shift+Tab") << "123" << none << Leave::Backtab << 4;
+        QTest::newRow("Alt+V") << "1:0000" << none << Leave::AltV << 1;
+        QTest::newRow("click on other field") << "12345" << none << Leave::ClickField2 << 7;
+        QTest::newRow("click on result") << "123" << none << Leave::ClickResult << 4;
+        QTest::newRow("menu, Tab") << "38493" << Borrow::Menu << Leave::Tab << 7;
+        QTest::newRow("menu, Shift+Tab") << "38493" << Borrow::Menu << Leave::Backtab << 7;
+        QTest::newRow("menu, Alt+V") << "38493" << Borrow::Menu << Leave::AltV << 7;
+        QTest::newRow("menu, click on Détails")
+            << "38493" << Borrow::Menu << Leave::ClickDetails << 7;
+        QTest::newRow("menu and help, Shift+Tab")
+            << "38493" << Borrow::MenuThenHelp << Leave::Backtab << 7;
+        QTest::newRow("menu and help, Tab") << "38493" << Borrow::MenuThenHelp << Leave::Tab << 7;
+        QTest::newRow("menu and help, Alt+V")
+            << "38493" << Borrow::MenuThenHelp << Leave::AltV << 7;
+        QTest::newRow("menu and help, click on Détails")
+            << "38493" << Borrow::MenuThenHelp << Leave::ClickDetails << 7;
+        QTest::newRow("menu and About, Shift+Tab")
+            << "38493" << Borrow::MenuThenAbout << Leave::Backtab << 7;
+        QTest::newRow("help, Shift+Tab") << "1" << Borrow::Help << Leave::Backtab << 1;
+        QTest::newRow("help left open, click on Détails")
+            << "1" << Borrow::HelpLeftOpen << Leave::ClickDetails << 1;
+        QTest::newRow("help left open, click on other field")
+            << "1" << Borrow::HelpLeftOpen << Leave::ClickField2 << 1;
+        QTest::newRow("help, click on other field")
+            << "1" << Borrow::Help << Leave::ClickField2 << 1;
     }
     void incompleteChangeKeepsTheFocus()
     {
         QFETCH(QString, keys);
+        QFETCH(Borrow, before);
         QFETCH(Leave, how);
         QFETCH(int, firstBlank);
         MaskEdit *field = field1();
         typeInto(field, keys);
         const QString typed = field->text();
         QTest::keyClick(field, Qt::Key_End);
+        borrow(before);
+        LORVANE_RETURN_IF_FAILED();
+        QCOMPARE(messages(), std::vector<Message> {});
 
         leave(how);
         QCOMPARE(messages(),
             (std::vector<Message> { { Message::Error, QStringLiteral("Lorvane"), maskError } }));
-        QCOMPARE(QApplication::focusWidget(), field);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
         QCOMPARE(field->cursorPosition(), firstBlank);
         QCOMPARE(field->text(), typed);
         QCOMPARE(result()->text(), QString());
