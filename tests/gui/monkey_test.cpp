@@ -2,7 +2,7 @@
 // The monkey: a seeded random session of keys and clicks over every window of the program, with
 // the program's invariants checked after each event. The seed is printed at the start; a failure
 // names the event and the events before it, and LORVANE_MONKEY_SEED replays the same session
-// (LORVANE_MONKEY_EVENTS sets its length).
+// (LORVANE_MONKEY_EVENTS sets its length) in any build; LORVANE_MONKEY_TRACE prints every event.
 #include "gui_test.h"
 
 #include "Unit1.h"
@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -49,9 +50,6 @@ namespace msg = core::msg;
 // Longest stay in one modal window before the monkey leaves it, so that every window has its
 // turn and the fixture's watchdog never finds a window open for seconds.
 constexpr int maxStay = 100;
-// A button's access key clicks it this long after the key, at the latest (100 ms on a coarse
-// timer).
-constexpr int animationTime = 120;
 // Events in the popup of a menu before it is closed.
 constexpr int maxPopupEvents = 6;
 
@@ -210,10 +208,12 @@ QString maskFault(const MaskEdit *field)
         return QStringLiteral("%1 shows \"%2\" but reads \"%3\"")
             .arg(describe(field), text, field->timeText());
     // Only the field with the focus can be edited; it keeps the focus while incomplete. A menu
-    // used from the keyboard may borrow it: the field still answers for it meanwhile.
+    // used from the keyboard may borrow it (a menu title is highlighted meanwhile): the field
+    // still answers for it.
     const QWidget *focus = field->window()->focusWidget();
+    const auto *bar = qobject_cast<const QMenuBar *>(focus);
     if (field->mask().modified() && !field->mask().isComplete() && focus != field
-        && !qobject_cast<const QMenuBar *>(focus))
+        && !(bar && bar->activeAction()))
         return QStringLiteral("%1 lost the focus to %2 with the incomplete change \"%3\"")
             .arg(describe(field), describe(field->window()->focusWidget()), text);
     return {};
@@ -246,6 +246,23 @@ struct Event
     bool wholeForm = false; // typing goes into every input field of the target window
 };
 
+// What the monkey saw of one kind of window, to show a window it did not watch.
+struct Tally
+{
+    int watched = 0; // windows, each by its identity
+    int events = 0;
+    int calculations = 0; // commands run and checked
+};
+
+// A button whose access key was pressed. Qt clicks it from a timer 100 ms later; the monkey
+// holds that timer back and sends it itself, as one of its events, so that a replay is the same
+// at any speed.
+struct HeldClick
+{
+    QPointer<QAbstractButton> button;
+    int timerId = 0; // known once the timer has fired
+};
+
 // A field whose text the monkey watches.
 struct Tracked
 {
@@ -263,7 +280,11 @@ public:
         : m_seed(seed)
         , m_events(events)
         , m_rng(seed)
-    { }
+        , m_trace(qEnvironmentVariableIsSet("LORVANE_MONKEY_TRACE"))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~Monkey() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     // Runs the session from the event loop; finished is called once every window it opened is
     // closed again.
@@ -279,9 +300,27 @@ public:
     QString failure() const { return m_failure; }
     int sent() const { return m_sent; }
     qint64 elapsed() const { return m_clock.elapsed(); }
-    const std::map<QString, int> &visits() const { return m_visits; }
-    const std::map<QString, int> &commands() const { return m_commands; }
+    const std::map<QString, Tally> &tallies() const { return m_tallies; }
     int resultsWritten() const { return m_resultsWritten; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            for (HeldClick &held : m_held) {
+                if (held.button == watched) {
+                    held.timerId = static_cast<QTimerEvent *>(event)->timerId();
+                    return true;
+                }
+            }
+        } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            const Layout *layout = window->isWindow() ? layoutOf(window) : nullptr;
+            if (layout && !(layout->inputs.isEmpty() || isTracked(window)))
+                fail(QStringLiteral("%1 was shown and closed unwatched").arg(describe(window)));
+        }
+        return false;
+    }
 
 private:
     enum class Phase { Running, Closing, Finished };
@@ -300,21 +339,6 @@ private:
     {
         if (m_phase == Phase::Finished)
             return;
-        // An access key clicks its button 100 ms later, whatever happens meanwhile: let that
-        // click come before the next event, so that a replay is the same at any speed. Now and
-        // then the user is quicker and does one thing in between.
-        bool quick = false;
-        if (m_animation.isValid()) {
-            if (m_animation.elapsed() < animationTime) {
-                if (!std::exchange(m_impatient, false)) {
-                    schedule(5);
-                    return;
-                }
-                quick = true;
-            } else {
-                m_animation.invalidate();
-            }
-        }
         // Each send still running waits in the modal display it opened. One more than the modal
         // windows showing means that a display was closed and its loop is about to return.
         if (m_depth > modalsShowing()) {
@@ -334,6 +358,17 @@ private:
         if (QWidget *top = topWindow(); top && !QApplication::activePopupWidget())
             hook(top);
         check();
+        // An access key clicks its button a moment later: that click comes before the next
+        // event. Now and then the user is quicker and does one thing in between.
+        std::erase_if(m_held, [](const HeldClick &held) { return held.button.isNull(); });
+        bool quick = false;
+        if (!m_held.empty()) {
+            quick = m_phase == Phase::Running && std::exchange(m_impatient, false);
+            if (!quick) {
+                keyClick();
+                return;
+            }
+        }
         if (m_phase == Phase::Running && m_sent >= m_events)
             m_phase = Phase::Closing;
         const Event event = m_phase != Phase::Running ? closingStep()
@@ -345,6 +380,24 @@ private:
         send(event);
     }
 
+    // Sends the timer of the first held click once Qt has started it.
+    void keyClick()
+    {
+        if (m_held.front().timerId == 0) {
+            schedule(5);
+            return;
+        }
+        const HeldClick held = m_held.front();
+        m_held.pop_front();
+        log(QStringLiteral("   its key clicks %1").arg(describe(held.button)));
+        m_keyClickDue = true;
+        schedule(0);
+        ++m_depth;
+        QTimerEvent timer(held.timerId);
+        QCoreApplication::sendEvent(held.button, &timer);
+        --m_depth;
+    }
+
     static int modalsShowing()
     {
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -353,25 +406,48 @@ private:
         }));
     }
 
+    void log(const QString &line)
+    {
+        m_log.push_back(line);
+        if (m_log.size() > 40)
+            m_log.pop_front();
+        // Not through Qt Test's log, which stops after a few thousand lines.
+        if (m_trace)
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+
     void send(const Event &event)
     {
         m_last = event;
         ++m_sent;
-        m_log.push_back(QStringLiteral("#%1 %2").arg(m_sent).arg(event.what));
-        if (m_log.size() > 40)
-            m_log.pop_front();
+        log(QStringLiteral("#%1 %2").arg(m_sent).arg(event.what));
         ++m_depth;
         event.act();
         --m_depth;
+    }
+
+    bool isTracked(const QWidget *window) const
+    {
+        return std::any_of(m_tracked.begin(), m_tracked.end(),
+            [window](const Tracked &t) { return t.field && t.window == window; });
+    }
+
+    // By identity: a window may take the place of a freed one.
+    bool isHooked(const QWidget *window) const
+    {
+        return std::any_of(m_hooked.begin(), m_hooked.end(),
+            [window](const QPointer<QWidget> &hooked) { return hooked == window; });
     }
 
     // Watches the fields of a window and the commands that may write them.
     void hook(QWidget *window)
     {
         const Layout *layout = layoutOf(window);
-        if (!layout || m_hooked.contains(window))
+        if (!layout || isHooked(window))
             return;
-        m_hooked.insert(window);
+        std::erase_if(m_hooked, [](const QPointer<QWidget> &hooked) { return hooked.isNull(); });
+        m_hooked.emplace_back(window);
+        ++m_tallies[QString::fromLatin1(window->metaObject()->className())].watched;
         QPointer<QWidget> owner(window);
         auto watch = [&](const QStringList &names, bool result) {
             for (const QString &name : names) {
@@ -398,7 +474,7 @@ private:
 
     void commandRan(const QWidget *window, const QString &name)
     {
-        ++m_commands[QString::fromLatin1(window->metaObject()->className())];
+        ++m_tallies[QString::fromLatin1(window->metaObject()->className())].calculations;
         m_commanded.insert(window);
         m_commandNames << QString::fromLatin1(window->metaObject()->className()) + u'.' + name;
     }
@@ -410,7 +486,7 @@ private:
             if (const QString fault = messageFault(m); !fault.isEmpty())
                 fail(fault);
         // A command may also come from the late click of an access key pressed before.
-        const bool keyClickDue = std::exchange(m_keyClickDue, m_animation.isValid());
+        const bool keyClickDue = std::exchange(m_keyClickDue, false);
         if (!m_commanded.isEmpty() && !m_last.trigger && !keyClickDue)
             fail(QStringLiteral("%1 ran on an event that is no command")
                      .arg(m_commandNames.join(QStringLiteral(", "))));
@@ -493,7 +569,7 @@ private:
             QApplication::setActiveWindow(top);
         }
         const Layout *layout = layoutOf(top);
-        ++m_visits[QString::fromLatin1(top->metaObject()->className())];
+        ++m_tallies[QString::fromLatin1(top->metaObject()->className())].events;
         if (top != m_stayWindow) {
             m_stayWindow = top;
             m_stay = 0;
@@ -735,9 +811,7 @@ private:
                 return;
             for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
                 if (button->isDown()) {
-                    m_animated = button;
-                    m_animation.start();
-                    m_keyClickDue = true;
+                    m_held.push_back({ button });
                     m_impatient = roll(6) == 0;
                 }
             }
@@ -748,9 +822,9 @@ private:
     // The user clicks the button whose access key was just pressed, before the key's own click.
     Event clickAgain()
     {
-        if (m_animated && m_animated->window() == topWindow() && m_animated->isVisible()
-            && m_animated->isEnabled())
-            return click(m_animated);
+        QAbstractButton *button = m_held.empty() ? nullptr : m_held.back().button.data();
+        if (button && button->window() == topWindow() && button->isVisible() && button->isEnabled())
+            return click(button);
         return choose();
     }
 
@@ -891,6 +965,7 @@ private:
     const quint32 m_seed;
     const int m_events;
     QRandomGenerator m_rng;
+    const bool m_trace;
     std::function<void()> m_finished;
     Phase m_phase = Phase::Running;
     int m_sent = 0;
@@ -899,17 +974,15 @@ private:
     std::deque<QString> m_log;
     QString m_failure;
     std::vector<Tracked> m_tracked;
-    QSet<const QWidget *> m_hooked;
+    std::vector<QPointer<QWidget>> m_hooked;
     QSet<const QWidget *> m_commanded;
     QStringList m_commandNames;
-    QPointer<QAbstractButton> m_animated;
-    QElapsedTimer m_animation;
+    std::deque<HeldClick> m_held;
     bool m_impatient = false;
     bool m_keyClickDue = false;
     QElapsedTimer m_unwinding;
     QElapsedTimer m_clock;
-    std::map<QString, int> m_visits;
-    std::map<QString, int> m_commands;
+    std::map<QString, Tally> m_tallies;
     int m_resultsWritten = 0;
     QPointer<QWidget> m_stayWindow;
     int m_stay = 0;
@@ -998,25 +1071,23 @@ private slots:
         loop.exec();
         qInstallMessageHandler(forwardedHandler);
 
-        auto tally = [](const std::map<QString, int> &counts) {
-            QStringList parts;
-            for (const auto &[window, count] : counts)
-                parts << QStringLiteral("%1 %2").arg(window).arg(count);
-            return parts.join(QStringLiteral(", "));
-        };
-        qInfo("%d events in %lld ms; events per window: %s; calculations run: %s; result fields "
-              "changed: %d; closings of the main window kept back: %d",
-            monkey.sent(), monkey.elapsed(), qPrintable(tally(monkey.visits())),
-            qPrintable(tally(monkey.commands())), monkey.resultsWritten(), m_keepOpen.attempts);
+        qInfo("%d events in %lld ms; result fields changed: %d; closings of the main window kept "
+              "back: %d",
+            monkey.sent(), monkey.elapsed(), monkey.resultsWritten(), m_keepOpen.attempts);
+        for (const auto &[window, tally] : monkey.tallies())
+            qInfo("%s: %d windows watched, %d events, %d calculations checked", qPrintable(window),
+                tally.watched, tally.events, tally.calculations);
         if (!monkey.failure().isEmpty())
             QFAIL(qPrintable(monkey.failure()));
         // A short replay need not reach every window.
         if (events >= 1000)
-            for (const char *window : { "TForm1", "TForm2", "TForm3", "TForm4", "TForm5" })
-                QVERIFY2(monkey.visits().count(QLatin1String(window)),
+            for (const char *window : { "TForm1", "TForm2", "TForm3", "TForm4", "TForm5" }) {
+                const auto found = monkey.tallies().find(QLatin1String(window));
+                QVERIFY2(found != monkey.tallies().end() && found->second.events > 0,
                     qPrintable(QStringLiteral("%1 never visited (seed %2)")
                                    .arg(QLatin1String(window))
                                    .arg(seed)));
+            }
     }
 };
 
