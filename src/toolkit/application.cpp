@@ -44,8 +44,8 @@ Application *Application::instance()
 
 void Application::setTitle(const QString &title)
 {
+    // Not the display name: Qt would append it to every window's title bar.
     m_title = title;
-    setApplicationDisplayName(title);
 }
 
 void Application::helpContext(int context)
