@@ -5,6 +5,7 @@
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
+#include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 
 #include <QCloseEvent>
@@ -13,9 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 namespace lorvane::toolkit {
@@ -79,14 +78,7 @@ void Form::setVisible(bool visible)
     if (visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
         ensurePolished();
         adjustSize();
-        // move() places the frame, so centre the frame, not the client area.
-        create();
-        const QMargins frame = windowHandle()->frameMargins();
-        QRect outer(QPoint(), size().grownBy(frame));
-        if (const QScreen *screen = this->screen()) {
-            outer.moveCenter(screen->availableGeometry().center());
-            move(outer.topLeft());
-        }
+        centreOnScreen(*this);
     }
     if (visible && !m_shownBefore) {
         if (!m_themePictures.empty()) {

@@ -2,6 +2,7 @@
 #include "toolkit/help_viewer.h"
 
 #include "core/messages.h"
+#include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -140,7 +142,11 @@ HelpViewer::HelpViewer()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    resize(560, 480);
+    // The first size fits the screen at any scale.
+    const QSize wanted(560, 480);
+    resize(screen()
+            ? wanted.boundedTo(screen()->availableGeometry().size().shrunkBy(frameMarginsOf(*this)))
+            : wanted);
 }
 
 void HelpViewer::showTopic(const QString &helpFile, int context)

@@ -2,6 +2,7 @@
 #include "toolkit/message_sink.h"
 
 #include "core/messages.h"
+#include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 
 #include <QDialog>
@@ -11,30 +12,34 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 namespace lorvane::toolkit {
 
 namespace {
 
-void centreOnScreen(QWidget &window)
+// Sized only as it shows: placed then, before the window system maps it.
+class MessageBox : public QMessageBox
 {
-    window.adjustSize();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window.winId(); // creates the native window, so that its frame is known
-    QRect frame(QPoint(), window.size().grownBy(window.windowHandle()->frameMargins()));
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
+public:
+    using QMessageBox::QMessageBox;
 
-// Boxes belong to the application, not to the window the command came from.
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            centreOnScreen(*this);
+    }
+};
+
+// Boxes belong to the application, not to the window the command came from: centred on the
+// screen, not over that window, and modal to every window.
 void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    MessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(qs(core::msg::dialogOk));
@@ -85,6 +90,7 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    dialog.adjustSize();
     centreOnScreen(dialog);
     dialog.exec();
 }
