@@ -9,11 +9,16 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/regional_settings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTranslator>
 #include <new>
+#include <optional>
 
 namespace lorvane::toolkit {
 
@@ -30,6 +35,10 @@ Application::Application(int &argc, char **argv)
         installTranslator(m_qtTranslator.get());
     // The main window alone decides when the program ends.
     setQuitOnLastWindowClosed(false);
+    // Menus open and close without telling: the hint is looked at again whenever the event loop
+    // has nothing left to do.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        &Application::updateHint);
 }
 
 Application::~Application()
@@ -59,6 +68,33 @@ void Application::setOnHint(QObject *owner, std::function<void()> handler)
 {
     m_hintOwner = owner;
     m_onHint = std::move(handler);
+}
+
+namespace {
+
+// The hint of what is highlighted in a menu in use; nothing while no menu is in use.
+std::optional<QString> highlightedMenuHint()
+{
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        const QAction *item = menu->activeAction();
+        return item ? item->statusTip() : QString();
+    }
+    // From the keyboard, the menu bar keeps its highlight once its menu has closed.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<QMainWindow *>(window);
+        auto *bar
+            = form && form->isVisible() ? qobject_cast<QMenuBar *>(form->menuWidget()) : nullptr;
+        if (bar && bar->activeAction())
+            return bar->activeAction()->statusTip();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Application::updateHint()
+{
+    setHint(highlightedMenuHint().value_or(m_pointerHint));
 }
 
 void Application::setHint(const QString &hint)
@@ -106,7 +142,10 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     // Status tips become the one current hint; no window shows them by itself.
     if (event->type() == QEvent::StatusTip) {
-        setHint(static_cast<QStatusTipEvent *>(event)->tip());
+        // A menu's own tips may come before or after the pointer's: menus are read as they are.
+        if (!qobject_cast<QMenu *>(receiver) && !qobject_cast<QMenuBar *>(receiver))
+            m_pointerHint = static_cast<QStatusTipEvent *>(event)->tip();
+        updateHint();
         return true;
     }
     if (m_focusGuard.refuses(receiver, event))

@@ -45,7 +45,8 @@ public:
     // Opens the help window at the topic of a context number and returns at once.
     void helpContext(int context);
 
-    // The long hint of the control or menu item under the pointer; empty when there is none.
+    // The long hint of the menu item highlighted in a menu in use, or else of the control under
+    // the pointer; empty when there is none.
     QString hint() const { return m_hint; }
     // Binds the hint event to one handler, replacing the previous one; the binding ends with owner.
     void setOnHint(QObject *owner, std::function<void()> handler);
@@ -75,10 +76,13 @@ protected:
 
 private:
     void setHint(const QString &hint);
+    void updateHint();
 
     QString m_title;
     QString m_helpFile;
     QString m_hint;
+    // The hint of the control under the pointer, whatever a menu shows over it.
+    QString m_pointerHint;
     QPointer<QObject> m_hintOwner;
     QPointer<QWidget> m_mainForm;
     std::function<void()> m_onHint;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -233,6 +234,9 @@ private slots:
 
     void cleanup()
     {
+        // A test that failed in a menu leaves it open.
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
         test::closeHelpViewer();
         LORVANE_CHECK_CLEAN(QList<QWidget *> { Form1 });
         m_forms.reset();
@@ -539,6 +543,39 @@ private slots:
         test::checkMenuHintRow(Form1);
         LORVANE_RETURN_IF_FAILED();
         QCOMPARE(toolkit::Application::instance()->hint(), QString());
+    }
+
+    // The pointer rests on "&Quitter" while the menu is used from the keyboard.
+    void menuHintsWinOverTheControlUnderThePointer()
+    {
+        auto *quit = child<QPushButton>("BitBtn4");
+        auto *bar = child<QMenuBar>("MainMenu1");
+        auto *menu = child<QMenu>("Fichier1");
+        const QString quitHint = QStringLiteral(" Quitte l'Application");
+        test::hover(quit);
+        QTRY_COMPARE(status(), quitHint);
+
+        // Alt+F opens the menu on its first item; then the window system tells the button that
+        // the pointer left it, as the menu takes the pointer.
+        QTest::keyClick(field1(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(quit, &leave);
+        QTRY_COMPARE(status(), QStringLiteral("Aditionne les deux heures"));
+
+        // Escape closes the menu, "&Fichier" stays highlighted; the pointer is back on the button.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(bar->activeAction(), menu->menuAction());
+        const QPointF inside = quit->rect().center();
+        QEnterEvent enter(inside, inside, quit->mapToGlobal(inside));
+        QApplication::sendEvent(quit, &enter);
+        QCOMPARE(status(), QString());
+
+        // A second Escape leaves the menu bar: the button's hint is back, without a move.
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(status(), quitHint);
+        QCOMPARE(toolkit::Application::instance()->hint(), quitHint);
     }
 
     void helpOpensAtTheTopic_data()
