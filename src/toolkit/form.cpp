@@ -89,6 +89,9 @@ void Form::setVisible(bool visible)
             });
         }
         m_firstFramePending = true;
+        // A focused button answers Enter itself, also where the window has no default button.
+        for (QPushButton *each : findChildren<QPushButton *>())
+            each->setAutoDefault(true);
         // Labels take the width of their text in the font at hand, from their given place.
         for (QLabel *label : findChildren<QLabel *>()) {
             if (!label->wordWrap() && label->pixmap().isNull())
@@ -150,9 +153,6 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::setDefaultButton(QPushButton *button)
 {
     m_defaultButton = button;
-    // A focused button answers Enter itself.
-    for (QPushButton *each : findChildren<QPushButton *>())
-        each->setAutoDefault(true);
     button->setDefault(true);
 }
 

@@ -242,6 +242,45 @@ private slots:
         }
     }
 
+    void enterPressesTheFocusedButtonAndNoOther_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("after");
+        const QStringList inputs { "01", "50", "40", "00", "20", "30" };
+        QTest::newRow("Return on Aditionner")
+            << "BitBtn2" << int(Qt::Key_Return) << inputs + QStringList { "02", "11", "10" };
+        QTest::newRow("keypad Enter on Soustraire")
+            << "BitBtn3" << int(Qt::Key_Enter) << inputs + QStringList { "01", "30", "10" };
+        // The window has no default button: Return in a field clicks none.
+        QTest::newRow("Return in a field")
+            << "Edit6" << int(Qt::Key_Return)
+            << QStringList { "1", "50", "40", "0", "20", "30" } + QStringList(3, QString());
+    }
+    void enterPressesTheFocusedButtonAndNoOther()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QStringList, after);
+        type({ "1", "50", "40", "0", "20", "30" });
+        auto *target = child<QWidget>(Form3, focus);
+        target->setFocus();
+        QTest::keyClick(
+            target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(texts(), after);
+    }
+
+    void pastedTextHasNoLengthLimit()
+    {
+        type({ "", "0", "0", "0", "0", "0" });
+        QApplication::clipboard()->setText(QString(33000, QLatin1Char(' ')) + QLatin1Char('5'));
+        edit(1)->setFocus();
+        QTest::keyClick(edit(1), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit(1)->text().size(), 33001);
+        run(Command::AddButton);
+        QCOMPARE(texts(), QStringList({ "05", "00", "00", "00", "00", "00", "05", "00", "00" }));
+    }
+
     void calculationsWriteAllNineFields_data()
     {
         QTest::addColumn<Command>("command");
