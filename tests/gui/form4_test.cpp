@@ -110,6 +110,8 @@ private slots:
         scaling::checkUnreadableRow<TForm4>(boxText);
     }
 
+    void pastedTextHasNoLengthLimit() { scaling::checkLongPaste<TForm4>({ "00", "00", "50" }); }
+
     void enterInAnInputAltMAndAClickRunTheCommand_data() { scaling::addRunRows("Alt+M"); }
     void enterInAnInputAltMAndAClickRunTheCommand()
     {

@@ -130,6 +130,8 @@ private slots:
         scaling::checkUnreadableRow<TForm5>(boxText);
     }
 
+    void pastedTextHasNoLengthLimit() { scaling::checkLongPaste<TForm5>({ "00", "00", "02" }); }
+
     void enterInAnInputAltDAndAClickRunTheCommand_data() { scaling::addRunRows("Alt+D"); }
     void enterInAnInputAltDAndAClickRunTheCommand()
     {

@@ -8,6 +8,7 @@
 #include "gui_test.h"
 #include "toolkit/form.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -171,6 +172,22 @@ template <typename Window> void checkUnreadableRow(const QString &boxText)
         expected.push_back({ Message::Box, boxCaption, boxText });
     expected.push_back({ Message::Error, QStringLiteral("Lorvane"), notAnInteger(refused) });
     QCOMPARE(messages(), expected);
+}
+
+// 0:00:10 and, pasted into Edit4, 33,000 blanks then 5: the whole text reads as 5, and the
+// command shows the result given in Edit5 to Edit7.
+template <typename Window> void checkLongPaste(const QStringList &result)
+{
+    Window window;
+    open(window);
+    type(window, { "0", "0", "10", "" });
+    QApplication::clipboard()->setText(QString(33000, QLatin1Char(' ')) + QLatin1Char('5'));
+    edit(window, 4)->setFocus();
+    QTest::keyClick(edit(window, 4), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit(window, 4)->text().size(), 33001);
+    pressEnter();
+    QCOMPARE(shown(window).mid(4), result);
+    QCOMPARE(messages(), std::vector<Message> {});
 }
 
 // The ways to run the command; the access key's row is named after the key.
