@@ -8,6 +8,10 @@
 
 #include <QIcon>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char **argv)
 {
     namespace toolkit = lorvane::toolkit;
@@ -29,5 +33,10 @@ int main(int argc, char **argv)
     // Drawing the icon takes longer than drawing the window: let the window show first.
     Form1->afterFirstFrame(
         [&app] { app.setWindowIcon(QIcon(QStringLiteral(":/icons/lorvane.svg"))); });
+#ifdef __GLIBC__
+    // Start-up frees much more than it keeps (reading the icon theme above all): give the freed
+    // pages back to the system instead of holding them for the whole run.
+    Form1->afterFirstFrame([] { malloc_trim(0); });
+#endif
     return app.exec();
 }
