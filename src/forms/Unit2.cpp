@@ -17,6 +17,11 @@ TForm2::TForm2(QWidget *parent)
     : Form(parent)
     , ui(std::make_unique<Ui::TForm2>())
 {
+    buildContents([this] { setUp(); });
+}
+
+void TForm2::setUp()
+{
     ui->setupUi(this);
     setWindowTitle(qs(msg::caption));
     ui->Label1->setText(qs(msg::label1));

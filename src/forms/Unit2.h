@@ -22,6 +22,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void setUp();
+
     std::unique_ptr<Ui::TForm2> ui;
 };
 

@@ -35,6 +35,11 @@ TForm4::TForm4(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm4>())
 {
+    buildContents([this] { setUp(); });
+}
+
+void TForm4::setUp()
+{
     ui->setupUi(this);
     setWindowTitle(qs(msg::caption));
     ui->Label1->setText(qs(msg::label1));

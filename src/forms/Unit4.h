@@ -21,6 +21,8 @@ public:
     void BitBtn1Click();
 
 private:
+    void setUp();
+
     std::unique_ptr<Ui::TForm4> ui;
 };
 

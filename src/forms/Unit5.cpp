@@ -35,6 +35,11 @@ TForm5::TForm5(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm5>())
 {
+    buildContents([this] { setUp(); });
+}
+
+void TForm5::setUp()
+{
     ui->setupUi(this);
     setWindowTitle(qs(msg::caption));
     ui->Label1->setText(qs(msg::label1));

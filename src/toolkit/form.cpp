@@ -51,6 +51,20 @@ void Form::runAfterFirstFrame()
     });
 }
 
+void Form::buildContents(std::function<void()> build)
+{
+    if (s_buildLater > 0)
+        m_build = std::move(build);
+    else
+        build();
+}
+
+void Form::ensureBuilt()
+{
+    if (auto build = std::exchange(m_build, {}))
+        build();
+}
+
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
 { }
@@ -70,6 +84,8 @@ void Form::setClientArea(int width, int height, Border border)
 
 void Form::setVisible(bool visible)
 {
+    if (visible)
+        ensureBuilt();
     if (visible && !m_shownBefore) {
         for (const Picture &picture : m_pictures)
             drawButtonPicture(picture.button, picture.name, picture.size);

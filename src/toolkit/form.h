@@ -51,7 +51,23 @@ public:
     // Runs once, just after the window's first frame is drawn.
     void afterFirstFrame(std::function<void()> work);
 
+    // While one lives, the windows made build their contents only when they first show or
+    // ensureBuilt() asks for them: for the instances made at start-up that nothing shows.
+    class BuildLater
+    {
+    public:
+        BuildLater() { ++s_buildLater; }
+        ~BuildLater() { --s_buildLater; }
+        BuildLater(const BuildLater &) = delete;
+        BuildLater &operator=(const BuildLater &) = delete;
+    };
+    // Builds the contents now if they were left for later.
+    void ensureBuilt();
+
 protected:
+    // Builds the window's contents (its controls and their settings) now, or when first needed
+    // if a BuildLater lives.
+    void buildContents(std::function<void()> build);
     // Fixes the window's size around a client area (the part below the menu bar).
     void setClientArea(int width, int height, Border border = Border::Single);
     void setPlacement(Placement placement) { m_placement = placement; }
@@ -76,6 +92,8 @@ private:
     std::vector<Picture> m_pictures;
     std::vector<std::pair<QPushButton *, const char *>> m_themePictures;
     std::vector<std::function<void()>> m_afterFirstFrame;
+    std::function<void()> m_build;
+    static inline int s_buildLater = 0;
     bool m_firstFramePending = false;
     ModalResult m_modalResult = ModalResult::None;
     QPushButton *m_defaultButton = nullptr;

@@ -28,8 +28,10 @@ private slots:
     {
         QFETCH(int, form);
         Forms forms;
-        QWidget *const windows[] = { Form1, Form2, Form3, Form4, Form5 };
-        QWidget *window = windows[form - 1];
+        lorvane::toolkit::Form *const windows[] = { Form1, Form2, Form3, Form4, Form5 };
+        lorvane::toolkit::Form *window = windows[form - 1];
+        // Form2, Form4 and Form5 build their controls when first asked: nothing shows them.
+        window->ensureBuilt();
         QStringList names;
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QPushButton *>(control))
@@ -57,6 +59,7 @@ private slots:
         QCOMPARE(nameOf(Form1, "Edit1"), QStringLiteral("Résultat:"));
         QCOMPARE(nameOf(Form3, "Edit2"), QStringLiteral("Minutes, première heure"));
         QCOMPARE(nameOf(Form3, "Edit9"), QStringLiteral("Secondes, résultat"));
+        Form5->ensureBuilt();
         QCOMPARE(nameOf(Form5, "Edit4"), QStringLiteral("Nombre par lequel diviser"));
     }
 };
