@@ -48,6 +48,9 @@ QStringList argumentList(int argc, char **argv)
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
+    // A program may be started without even its name (argc 0): no options, then.
+    if (arguments.size() < 2)
+        return {};
     QCommandLineParser parser;
     // "-version" reads as "--version", not as the letters -v -e -r...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
