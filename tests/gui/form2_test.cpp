@@ -67,7 +67,9 @@ private slots:
     // come with the package's dependencies.
     void labelsGetTheFacesTheyName()
     {
-        for (QLabel *each : m_form->findChildren<QLabel *>()) {
+        const QList<QLabel *> labels = m_form->findChildren<QLabel *>();
+        QVERIFY(labels.contains(label("Label7")));
+        for (QLabel *each : labels) {
             if (!(each->font().resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)))
                 continue;
             const QFontInfo face(each->font());
