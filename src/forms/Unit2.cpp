@@ -3,6 +3,7 @@
 #include "ui_Unit2.h"
 
 #include "core/messages.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/qt_text.h"
 
 #include <QIcon>
@@ -44,7 +45,7 @@ void TForm2::showEvent(QShowEvent *event)
 {
     // Drawn when first needed: the About window made at start-up never shows.
     if (ui->Image1->pixmap().isNull()) {
-        const QIcon icon(QStringLiteral(":/icons/lorvane-app.svg"));
+        const QIcon icon = toolkit::picture("lorvane-app");
         ui->Image1->setPixmap(icon.pixmap(32, 32));
         ui->Image2->setPixmap(icon.pixmap(105, 97));
     }

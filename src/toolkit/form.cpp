@@ -160,9 +160,13 @@ void Form::closeEvent(QCloseEvent *event)
         if (m_modalResult == ModalResult::None)
             m_modalResult = ModalResult::Cancel;
         m_loop->quit();
-    } else if (this == Application::instance()->mainForm()) {
-        Application::quit();
+        // showModal() hides the window. An accepted close would also destroy its native
+        // window, and Qt then keeps one stale connection to it for every opening.
+        event->ignore();
+        return;
     }
+    if (this == Application::instance()->mainForm())
+        Application::quit();
     event->accept();
 }
 

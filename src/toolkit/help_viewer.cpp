@@ -6,6 +6,7 @@
 #include "toolkit/qt_text.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -147,6 +148,14 @@ HelpViewer::HelpViewer()
     resize(screen()
             ? wanted.boundedTo(screen()->availableGeometry().size().shrunkBy(frameMarginsOf(*this)))
             : wanted);
+}
+
+void HelpViewer::closeEvent(QCloseEvent *event)
+{
+    // Only hidden: the window comes back at the next call for help. An accepted close would
+    // destroy its native window, and Qt then keeps one stale connection to it for each opening.
+    hide();
+    event->ignore();
 }
 
 void HelpViewer::showTopic(const QString &helpFile, int context)

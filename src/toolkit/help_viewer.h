@@ -22,6 +22,9 @@ public:
     // The largest help file shown, in bytes.
     static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     HelpBrowser *m_browser;
 };

@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 #include <sys/stat.h>
 
@@ -610,6 +611,9 @@ private slots:
         QVERIFY(!browser->toPlainText().isEmpty());
         QCOMPARE(messages(), std::vector<Message> {});
         viewer->close();
+        // Hidden, its native window kept: Qt leaves a connection behind for each one destroyed.
+        QVERIFY(!viewer->isVisible());
+        QVERIFY(viewer->windowHandle() && viewer->windowHandle()->handle());
     }
 
     void unreadableHelpFileIsNamedInTheViewer_data()

@@ -78,6 +78,23 @@ private slots:
         }
     }
 
+    void pictureIsDrawnOnceForEveryWindow()
+    {
+        TForm2 other;
+        m_form->show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        for (const char *name : { "Image1", "Image2" }) {
+            auto *mine = m_form->findChild<QLabel *>(QLatin1String(name));
+            auto *theirs = other.findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(mine && theirs && !mine->pixmap().isNull());
+            // One cached pixmap, not a fresh copy left in Qt's cache at each opening.
+            QCOMPARE(theirs->pixmap().cacheKey(), mine->pixmap().cacheKey());
+        }
+        other.close();
+        m_form->close();
+    }
+
     void modalDisplayEndsWithItsResult_data()
     {
         QTest::addColumn<QString>("how");

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 #include <string_view>
 
@@ -665,6 +666,8 @@ private slots:
         QCOMPARE(placement, QString());
         QCOMPARE(focus, static_cast<QWidget *>(edit(1)));
         QVERIFY(!Form3->isVisible());
+        // Hidden, its native window kept: Qt leaves a connection behind for each one destroyed.
+        QVERIFY(Form3->windowHandle() && Form3->windowHandle()->handle());
         QCOMPARE(Form3->modalResult(), toolkit::ModalResult::Cancel);
         QVERIFY(Form1->isVisible());
     }

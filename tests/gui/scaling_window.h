@@ -276,4 +276,21 @@ template <typename Window> void checkCloseRow()
     QCOMPARE(shown(window), (QStringList { "007", "1", "2", "3", "", "", "" }));
 }
 
+// Every window of the type draws the program's one icon per picture: a fresh icon per window
+// would leave fresh pixmaps in Qt's cache at each opening.
+template <typename Window> void checkPicturesAreShared()
+{
+    Window first;
+    Window second;
+    first.show();
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    for (int n : { 1, 2 }) {
+        QVERIFY(!button(first, n)->icon().isNull());
+        QCOMPARE(button(second, n)->icon().cacheKey(), button(first, n)->icon().cacheKey());
+    }
+    second.close();
+    first.close();
+}
+
 } // namespace lorvane::test::scaling
