@@ -113,8 +113,8 @@ void run(const std::vector<std::string> &windows, const std::vector<int> &checkp
                 details->click();
             });
         } else if (window == "multiply" || window == "divide") {
-            const QString button = window == "multiply" ? QStringLiteral("BitBtn4")
-                                                        : QStringLiteral("BitBtn5");
+            const QString button
+                = window == "multiply" ? QStringLiteral("BitBtn4") : QStringLiteral("BitBtn5");
             insideDetailed([&] {
                 auto *launcher = Form3->findChild<QPushButton *>(button);
                 cycle(window.c_str(), checkpoints, [launcher] {
