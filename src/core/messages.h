@@ -175,6 +175,9 @@ inline constexpr std::string_view time = "heure";
 inline constexpr std::string_view result = "résultat";
 inline constexpr std::string_view factor = "Nombre par lequel multiplier";
 inline constexpr std::string_view divisor = "Nombre par lequel diviser";
+// Said when a command has written its result.
+inline constexpr std::string_view resultIs = "Résultat : %s";
+inline constexpr std::string_view timeSeparator = ":";
 } // namespace a11y
 
 // Captions of the toolkit's button kinds

@@ -6,6 +6,7 @@
 #include "Unit3.h"
 #include "core/messages.h"
 #include "core/time_of_day.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
@@ -58,6 +59,11 @@ TForm1::TForm1(QWidget *parent)
     toolkit::setHint(ui->Quitter1, msg::quitter1Hint);
     toolkit::setHint(ui->Aide1, msg::aide1Hint);
     toolkit::setHint(ui->APropos1, msg::aPropos1Hint);
+
+    const QString instruction = qs(msg::label4) + QLatin1Char(' ') + qs(msg::label5);
+    ui->MaskEdit1->setAccessibleDescription(instruction);
+    ui->MaskEdit2->setAccessibleDescription(instruction);
+    toolkit::describeButtons(this);
 
     setClientArea(427, 254);
     setDefaultButton(ui->BitBtn2);
@@ -125,6 +131,8 @@ void TForm1::calculate(Operation operation)
     const core::TimeOfDay result = operation == Operation::Add ? core::wrappedSum(first, second)
                                                                : core::gapBetween(first, second);
     ui->Edit1->setText(qs(core::TimeToText(result, settings)));
+    toolkit::announce(
+        this, qs(core::msg::fillIn(core::msg::a11y::resultIs, toolkit::utf8(ui->Edit1->text()))));
 }
 
 void TForm1::BitBtn1Click()

@@ -3,6 +3,7 @@
 #include "ui_Unit2.h"
 
 #include "core/messages.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/qt_text.h"
 
@@ -18,6 +19,7 @@ TForm2::TForm2(QWidget *parent)
     : Form(parent)
     , ui(std::make_unique<Ui::TForm2>())
 {
+    toolkit::reportAsDialog(this);
     buildContents([this] { setUp(); });
 }
 
@@ -37,6 +39,13 @@ void TForm2::setUp()
     setClientArea(309, 236, Border::Dialog);
     setButtonKind(ui->BitBtn1, toolkit::BitBtnKind::Ok);
     setDefaultButton(ui->BitBtn1);
+    toolkit::describeButtons(this);
+    // Screen readers read a dialog's longer labels only: the button that takes the focus says
+    // them all.
+    const QStringList texts = { qs(msg::label1) + QLatin1Char(' ') + qs(msg::label2),
+        qs(msg::label6), qs(msg::label8), qs(msg::label4) + QLatin1Char(' ') + qs(msg::label3),
+        qs(msg::label7), qs(msg::label5) };
+    ui->BitBtn1->setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 TForm2::~TForm2() = default;

@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "core/messages.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/fields.h"
@@ -90,6 +91,12 @@ TForm3::TForm3(QWidget *parent)
     toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, core::msg::a11y::firstTime);
     toolkit::nameTimeFields(ui->Edit4, ui->Edit5, ui->Edit6, core::msg::a11y::secondTime);
     toolkit::nameTimeFields(ui->Edit7, ui->Edit8, ui->Edit9, core::msg::a11y::result);
+
+    for (QLineEdit *hours : { ui->Edit1, ui->Edit4 })
+        hours->setAccessibleDescription(qs(msg::label3));
+    for (QLineEdit *part : { ui->Edit2, ui->Edit3, ui->Edit5, ui->Edit6 })
+        part->setAccessibleDescription(qs(msg::label11));
+    toolkit::describeButtons(this);
 
     setClientArea(428, 254);
     setPlacement(Placement::CentreFirstTime);
@@ -228,6 +235,7 @@ void TForm3::add()
     toolkit::writeOutcomeFields(
         core::addTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
     toolkit::padSingleDigitFields(allFields());
+    toolkit::announceResult(ui->Edit7, ui->Edit8, ui->Edit9);
 }
 
 void TForm3::subtract()
@@ -238,6 +246,7 @@ void TForm3::subtract()
     toolkit::writeOutcomeFields(
         core::subtractTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
     toolkit::padSingleDigitFields(allFields());
+    toolkit::announceResult(ui->Edit7, ui->Edit8, ui->Edit9);
 }
 
 toolkit::Fields TForm3::inputFields() const

@@ -3,6 +3,7 @@
 #include "ui_Unit4.h"
 
 #include "core/messages.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
 
@@ -35,6 +36,7 @@ TForm4::TForm4(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm4>())
 {
+    toolkit::reportAsDialog(this);
     buildContents([this] { setUp(); });
 }
 
@@ -53,6 +55,11 @@ void TForm4::setUp()
     setUpControls({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
                       ui->BitBtn1, ui->BitBtn2 },
         core::msg::a11y::factor);
+    ui->Edit1->setAccessibleDescription(qs(msg::label1));
+    ui->Edit2->setAccessibleDescription(qs(msg::label9));
+    ui->Edit3->setAccessibleDescription(qs(msg::label9));
+    ui->Edit4->setAccessibleDescription(qs(msg::label4) + QLatin1Char(' ') + qs(msg::label5));
+    toolkit::describeButtons(this);
 
     toolkit::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
 }

@@ -43,4 +43,5 @@ void ScalingForm::runScaling(Scale scale, toolkit::RefusalText refusalText,
         scale(time, number), refusalText, c.resultHours, c.resultMinutes, c.resultSeconds);
     toolkit::padSingleDigitFields(
         { c.hours, c.minutes, c.seconds, c.resultHours, c.resultMinutes, c.resultSeconds });
+    toolkit::announceResult(c.resultHours, c.resultMinutes, c.resultSeconds);
 }

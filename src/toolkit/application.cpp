@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/text_rules.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_sink.h"
 #include "toolkit/qt_text.h"
@@ -33,6 +34,7 @@ Application::Application(int &argc, char **argv)
     if (m_qtTranslator->load(
             QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(m_qtTranslator.get());
+    installAccessibility();
     // The main window alone decides when the program ends.
     setQuitOnLastWindowClosed(false);
     // Menus open and close without telling: the hint is looked at again whenever the event loop

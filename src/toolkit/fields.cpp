@@ -3,6 +3,7 @@
 
 #include "core/integer_text.h"
 #include "core/messages.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
 
@@ -62,6 +63,14 @@ void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, st
     hours->setAccessibleName(name(a11y::hours));
     minutes->setAccessibleName(name(a11y::minutes));
     seconds->setAccessibleName(name(a11y::seconds));
+}
+
+void announceResult(const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds)
+{
+    namespace a11y = core::msg::a11y;
+    const QString separator = qs(a11y::timeSeparator);
+    const QString time = hours->text() + separator + minutes->text() + separator + seconds->text();
+    announce(hours->window(), qs(core::msg::fillIn(a11y::resultIs, utf8(time))));
 }
 
 void padSingleDigitFields(const Fields &fields)

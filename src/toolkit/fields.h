@@ -35,6 +35,9 @@ void writeOutcomeFields(const core::Outcome &outcome, RefusalText refusalText, Q
 // Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);
 
+// Tells the screen reader the result that the three fields now show, as one time.
+void announceResult(const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds);
+
 // Gives a leading zero to every field whose whole text is one digit.
 void padSingleDigitFields(const Fields &fields);
 

@@ -11,7 +11,39 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
 #include <memory>
+
+using lorvane::test::child;
+
+namespace {
+
+// A window with its controls built, also when nothing has shown it yet.
+QWidget *form(int n)
+{
+    lorvane::toolkit::Form *const windows[] = { Form1, Form2, Form3, Form4, Form5 };
+    windows[n - 1]->ensureBuilt();
+    return windows[n - 1];
+}
+
+QAccessibleInterface *accessible(int n, const char *control)
+{
+    auto *widget = child<QWidget>(form(n), QLatin1String(control));
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// What the window's notification says, when it shows.
+QString announcement(const QWidget *window)
+{
+    auto *announcer = window->findChild<QWidget *>(QStringLiteral("announcer"));
+    if (!announcer || !announcer->isVisible())
+        return {};
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
+    return iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name) : QString();
+}
+
+} // namespace
 
 class AccessibilityTest : public QObject
 {
@@ -40,7 +72,7 @@ private slots:
                 = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
             if (auto *button = qobject_cast<QPushButton *>(control))
-                QCOMPARE(name, button->text().remove('&'));
+                QCOMPARE(name, button->text().remove('&').trimmed());
             names << name;
         }
         // Fields of different times must not sound alike.
@@ -61,6 +93,163 @@ private slots:
         QCOMPARE(nameOf(Form3, "Edit9"), QStringLiteral("Secondes, résultat"));
         Form5->ensureBuilt();
         QCOMPARE(nameOf(Form5, "Edit4"), QStringLiteral("Nombre par lequel diviser"));
+    }
+
+    // Fields say the instruction that applies to them, buttons their long hint.
+    void controlsAreDescribed_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("description");
+        const QString quick = QStringLiteral("Entrez vos heures sous la forme HH:MM:SS. Les heures "
+                                             "reconnues vont de 00:00:00 à 23:59:59.");
+        const QString range
+            = QStringLiteral("Respectez l'intervalle de 0 à 59 pour les minutes et les secondes.");
+        auto row = [](const char *name, int form, const char *control, const QString &text) {
+            QTest::newRow(name) << form << QString::fromLatin1(control) << text;
+        };
+        row("main, first time", 1, "MaskEdit1", quick);
+        row("main, second time", 1, "MaskEdit2", quick);
+        row("main, add", 1, "BitBtn1", QStringLiteral("Aditionne les deux heures"));
+        row("main, details", 1, "BitBtn5", QStringLiteral("Permet un calcul plus détaillé"));
+        row("details, hours", 3, "Edit4", QStringLiteral("Entrez vos heures sous forme HH:MM:SS"));
+        row("details, minutes", 3, "Edit2", range);
+        row("details, seconds", 3, "Edit6", range);
+        row("details, simplify", 3, "BitBtn1",
+            QStringLiteral("Appelle la fiche de calculs simplifiés"));
+        row("details, multiply", 3, "BitBtn4", QStringLiteral("Affiche la fenêtre \"Multiplier\""));
+        row("multiply, seconds", 4, "Edit3",
+            QStringLiteral("Pour les minutes et les secondes: respecter l'intervalle de 0 à 59"));
+        row("multiply, factor", 4, "Edit4",
+            QStringLiteral(
+                "Entrez la valeure entière par laquelle vous voulez Multiplier votre heure"));
+        row("divide, divisor", 5, "Edit4",
+            QStringLiteral(
+                "Entrez la valeur entière par laquelle vous voulez diviser votre heure"));
+        row("about, its texts", 2, "BitBtn1",
+            QStringLiteral("A propos de Lorvane\nVersion 1.0\nÉdition libre\nL'équipe Lorvane "
+                           "(2026)\nHeures à la seconde\nRéalisé en C++ avec Qt 6"));
+    }
+    void controlsAreDescribed()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, control);
+        QFETCH(QString, description);
+        Forms forms;
+        QAccessibleInterface *iface = accessible(form, qPrintable(control));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+    }
+
+    void smallWindowsAreDialogs()
+    {
+        Forms forms;
+        const QAccessible::Role roles[] = { QAccessible::Window, QAccessible::Dialog,
+            QAccessible::Window, QAccessible::Dialog, QAccessible::Dialog };
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(QAccessible::queryAccessibleInterface(form(n))->role(), roles[n - 1]);
+    }
+
+    // The text a screen reader reads, and one attribute run over all of it, from every offset.
+    void fieldsReadAsTheirText_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        auto row = [](const char *name, int form, const char *field, const char *typed,
+                       const char *read) {
+            QTest::newRow(name) << form << QString::fromLatin1(field) << QString::fromUtf8(typed)
+                                << QString::fromUtf8(read);
+        };
+        row("masked, untouched", 1, "MaskEdit1", "", "");
+        row("masked, half typed", 1, "MaskEdit1", "123", "12:3 :  ");
+        row("masked, complete", 1, "MaskEdit2", "123045", "12:30:45");
+        row("plain", 3, "Edit2", "50", "50");
+        row("plain, empty", 4, "Edit1", "", "");
+    }
+    void fieldsReadAsTheirText()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        Forms forms;
+        auto *edit = child<QLineEdit>(::form(form), field);
+        QTest::keyClicks(edit, typed);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), read.size());
+        QCOMPARE(text->text(0, text->characterCount()), read);
+        QCOMPARE(iface->text(QAccessible::Value), read);
+        for (int offset = 0; offset <= read.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, read.size());
+        }
+        QVERIFY(text->cursorPosition() <= read.size());
+    }
+
+    void statusBarSaysItsMessage()
+    {
+        Forms forms;
+        auto *bar = child<QStatusBar>(Form1, QStringLiteral("StatusBar1"));
+        bar->showMessage(QStringLiteral(" Aditionne les deux heures"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).trimmed(),
+            QStringLiteral("Aditionne les deux heures"));
+    }
+
+    void resultsAreAnnounced_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("said");
+        auto row = [](const char *name, int form, const QStringList &inputs, const char *button,
+                       const char *said) {
+            QTest::newRow(name) << form << inputs << QString::fromLatin1(button)
+                                << QString::fromUtf8(said);
+        };
+        row("quick sum", 1, { "100000", "153000" }, "BitBtn1", "Résultat : 01:30:00");
+        row("quick gap", 1, { "080000", "100000" }, "BitBtn2", "Résultat : 02:00:00");
+        row("detailed sum", 3, { "1", "50", "40", "0", "20", "30" }, "BitBtn2",
+            "Résultat : 02:11:10");
+        row("detailed difference", 3, { "1", "50", "40", "0", "20", "30" }, "BitBtn3",
+            "Résultat : 01:30:10");
+        row("product", 4, { "1", "30", "45", "3" }, "BitBtn1", "Résultat : 04:32:15");
+        row("refused product reads zero", 4, { "1", "60", "0", "2" }, "BitBtn1",
+            "Résultat : 00:00:00");
+        row("quotient", 5, { "10", "0", "0", "3" }, "BitBtn1", "Résultat : 03:20:00");
+    }
+    void resultsAreAnnounced()
+    {
+        QFETCH(int, form);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, button);
+        QFETCH(QString, said);
+        Forms forms;
+        QWidget *window = ::form(form);
+        QList<QWidget *> fields;
+        for (QWidget *w : window->findChildren<QLineEdit *>()) {
+            if (!static_cast<QLineEdit *>(w)->isReadOnly())
+                fields << w;
+        }
+        std::sort(fields.begin(), fields.end(),
+            [](QWidget *a, QWidget *b) { return a->objectName() < b->objectName(); });
+        QCOMPARE(fields.size(), inputs.size());
+        for (int i = 0; i < inputs.size(); ++i)
+            QTest::keyClicks(fields[i], inputs[i]);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        QCOMPARE(announcement(window), QString());
+        child<QPushButton>(window, button)->click();
+        lorvane::test::messages();
+        QCOMPARE(announcement(window), said);
+        window->hide();
     }
 };
 

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What screen readers get from our widgets beyond Qt's own: fields read as their text with
+// correct attribute ranges, windows reported as dialogs, results announced.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace lorvane::toolkit {
+
+// Installs our accessible interfaces. Nothing is built before a screen reader asks for one.
+void installAccessibility();
+
+// The window is reported to screen readers as a dialog, so that they read its texts.
+void reportAsDialog(QWidget *window);
+
+// Has the screen reader say text from a window, without moving the focus.
+void announce(QWidget *window, const QString &text);
+
+// Names each button of the window by its caption and describes it by its long hint.
+void describeButtons(QWidget *window);
+
+} // namespace lorvane::toolkit
