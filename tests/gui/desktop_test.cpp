@@ -232,9 +232,17 @@ private slots:
             form->hide();
         };
         // Boxes show modally: looked at from inside, then answered.
+        // Boxes belong to the program (its group leader), not to the window they came from.
+        QString owner;
         const auto lookAtModal = [&] {
             test::onModal([&](QWidget *modal) {
                 seen = look(modal);
+                const QByteArray transientFor
+                    = windowProperty(idOf(modal), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+                const QByteArray leader
+                    = windowProperty(idOf(modal), "WM_CLIENT_LEADER", XCB_ATOM_WINDOW);
+                owner = !leader.isEmpty() && transientFor == leader ? QStringLiteral("program")
+                                                                    : QStringLiteral("a window");
                 QTest::keyClick(modal, Qt::Key_Return);
             });
         };
@@ -284,6 +292,9 @@ private slots:
         }
         QCOMPARE(seen.title, caption);
         QCOMPARE(misplaced(seen.frame, placement), QString());
+        if (shown == Shown::PlainDialog || shown == Shown::CaptionedBox
+            || shown == Shown::ErrorDisplay)
+            QCOMPARE(owner, QStringLiteral("program"));
     }
 };
 
