@@ -86,12 +86,17 @@ void Form::setVisible(bool visible)
 {
     if (visible)
         ensureBuilt();
+    const bool centre
+        = visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore);
+    // The window manager tells the frame while the pictures are drawn.
+    if (centre)
+        askForFrame(*this);
     if (visible && !m_shownBefore) {
         for (const Picture &picture : m_pictures)
             drawButtonPicture(picture.button, picture.name, picture.size);
         m_pictures.clear();
     }
-    if (visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore)) {
+    if (centre) {
         ensurePolished();
         adjustSize();
         centreOnScreen(*this);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -66,33 +67,50 @@ bool managerAnswersFrameRequests(xcb_connection_t *connection, xcb_window_t root
     return std::find(atoms, atoms + count, request) != atoms + count;
 }
 
-// On X11 the frame is known only once the window is mapped, unless the window manager is asked
-// beforehand (_NET_REQUEST_FRAME_EXTENTS); it then answers on the unmapped window.
-std::optional<QMargins> askWindowManager(QWidget &window)
+xcb_connection_t *x11Connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform answers too, without a connection.
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+const char *const askedProperty = "_lorvane_frame_asked";
+
+// On X11 the frame is known only once the window is mapped, unless the window manager is asked
+// beforehand (_NET_REQUEST_FRAME_EXTENTS); it then answers on the unmapped window.
+bool sendFrameRequest(xcb_connection_t *connection, xcb_window_t id)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // The window manager may change while we run; asking it costs one round trip.
+    if (!managerAnswersFrameRequests(connection, root))
+        return false;
+    static const xcb_atom_t type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = type;
+    xcb_send_event(connection, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+    return true;
+}
+
+std::optional<QMargins> askWindowManager(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (auto known = frameExtents(connection, id))
         return known;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    // The window manager may change while we run; asking it costs one round trip.
-    if (!managerAnswersFrameRequests(connection, root))
+    const bool asked = window.property(askedProperty).toBool() || sendFrameRequest(connection, id);
+    window.setProperty(askedProperty, QVariant());
+    if (!asked)
         return std::nullopt;
-    xcb_client_message_event_t request {};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-        reinterpret_cast<const char *>(&request));
-    xcb_flush(connection);
-    // Each look is a round trip, the answer comes after one or two; a manager that does not
-    // answer is not waited for long.
+    // Each look is a round trip; the answer comes within a few milliseconds, and a manager that
+    // does not answer is not waited for long.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 100) {
@@ -162,6 +180,18 @@ private:
 };
 
 } // namespace
+
+void askForFrame([[maybe_unused]] QWidget &window)
+{
+#ifdef LORVANE_HAVE_XCB
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (!frameExtents(connection, id) && sendFrameRequest(connection, id))
+        window.setProperty(askedProperty, true);
+#endif
+}
 
 QMargins frameMarginsOf(QWidget &window)
 {
