@@ -178,6 +178,8 @@ inline constexpr std::string_view divisor = "Nombre par lequel diviser";
 // Said when a command has written its result.
 inline constexpr std::string_view resultIs = "Résultat : %s";
 inline constexpr std::string_view timeSeparator = ":";
+// Between the About window's texts, read as one.
+inline constexpr std::string_view textBreak = ". ";
 } // namespace a11y
 
 // Captions of the toolkit's button kinds

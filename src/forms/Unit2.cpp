@@ -45,7 +45,7 @@ void TForm2::setUp()
     const QStringList texts = { qs(msg::label1) + QLatin1Char(' ') + qs(msg::label2),
         qs(msg::label6), qs(msg::label8), qs(msg::label4) + QLatin1Char(' ') + qs(msg::label3),
         qs(msg::label7), qs(msg::label5) };
-    ui->BitBtn1->setAccessibleDescription(texts.join(QLatin1Char('\n')));
+    ui->BitBtn1->setAccessibleDescription(texts.join(qs(core::msg::a11y::textBreak)));
 }
 
 TForm2::~TForm2() = default;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <algorithm>
 #include <memory>
 
@@ -127,8 +128,8 @@ private slots:
             QStringLiteral(
                 "Entrez la valeur entière par laquelle vous voulez diviser votre heure"));
         row("about, its texts", 2, "BitBtn1",
-            QStringLiteral("A propos de Lorvane\nVersion 1.0\nÉdition libre\nL'équipe Lorvane "
-                           "(2026)\nHeures à la seconde\nRéalisé en C++ avec Qt 6"));
+            QStringLiteral("A propos de Lorvane. Version 1.0. Édition libre. L'équipe Lorvane "
+                           "(2026). Heures à la seconde. Réalisé en C++ avec Qt 6"));
     }
     void controlsAreDescribed()
     {
@@ -200,6 +201,44 @@ private slots:
         bar->showMessage(QStringLiteral(" Aditionne les deux heures"));
         QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).trimmed(),
             QStringLiteral("Aditionne les deux heures"));
+    }
+
+    // A window holding a document: read from the topic shown, its links announced as links as
+    // Tab selects them; Escape closes it.
+    void helpIsADocumentWithLinks()
+    {
+        auto *app = lorvane::toolkit::Application::instance();
+        app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        app->helpContext(2);
+        QWidget *viewer = lorvane::test::helpViewer();
+        QVERIFY(viewer);
+        QCOMPARE(QAccessible::queryAccessibleInterface(viewer)->role(), QAccessible::Window);
+        auto *browser = viewer->findChild<QTextBrowser *>();
+        QAccessibleInterface *document = QAccessible::queryAccessibleInterface(browser);
+        QCOMPARE(document->role(), QAccessible::Document);
+        QAccessibleTextInterface *text = document->textInterface();
+        QVERIFY(text);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                     .trimmed(),
+            QStringLiteral("Présentation de Lorvane"));
+        text->attributes(end, &start, &end);
+        QCOMPARE(end, text->characterCount());
+
+        QVERIFY(document->childCount() > 1);
+        QAccessibleInterface *first = document->child(0);
+        QCOMPARE(first->role(), QAccessible::Link);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Saisie des heures"));
+        QVERIFY(!first->state().focused);
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QVERIFY(first->state().focused);
+        QCoreApplication::processEvents();
+        QVERIFY(!document->child(1)->state().focused);
+
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+        lorvane::test::closeHelpViewer();
     }
 
     void resultsAreAnnounced_data()
