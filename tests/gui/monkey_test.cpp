@@ -208,12 +208,13 @@ QString maskFault(const MaskEdit *field)
         return QStringLiteral("%1 shows \"%2\" but reads \"%3\"")
             .arg(describe(field), text, field->timeText());
     // Only the field with the focus can be edited; it keeps the focus while incomplete. A menu
-    // used from the keyboard may borrow it (a menu title is highlighted meanwhile): the field
-    // still answers for it.
+    // used from the keyboard may borrow it (a menu title is highlighted meanwhile), and the
+    // menu bar may still hold it while another window is active: the field still answers for
+    // it, and gets it back when its window is active again.
     const QWidget *focus = field->window()->focusWidget();
     const auto *bar = qobject_cast<const QMenuBar *>(focus);
     if (field->mask().modified() && !field->mask().isComplete() && focus != field
-        && !(bar && bar->activeAction()))
+        && !(bar && (bar->activeAction() || !field->window()->isActiveWindow())))
         return QStringLiteral("%1 lost the focus to %2 with the incomplete change \"%3\"")
             .arg(describe(field), describe(field->window()->focusWidget()), text);
     return {};
