@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/focus_keeper.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <utility>
 
 namespace lorvane::toolkit {
 
@@ -41,6 +43,34 @@ FocusKeeper *FocusGuard::keeperOf(QWidget *window) const
     return dynamic_cast<FocusKeeper *>(focus);
 }
 
+void FocusGuard::settleLater()
+{
+    if (std::exchange(m_settling, true))
+        return;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+}
+
+bool FocusGuard::event(QEvent *event)
+{
+    if (event->type() != QEvent::User)
+        return QObject::event(event);
+    settle();
+    return true;
+}
+
+// Qt gives the focus back from the menu bar only when the bar had it as the menus closed and
+// knew where it came from; and the bar gets it again with its window. In an inactive window the
+// keeper gets it when the window is active again.
+void FocusGuard::settle()
+{
+    m_settling = false;
+    if (!m_lender || QApplication::activePopupWidget())
+        return;
+    auto *bar = qobject_cast<QMenuBar *>(m_lender->window()->focusWidget());
+    if (bar && !bar->activeAction())
+        m_lender->setFocus(Qt::MenuBarFocusReason);
+}
+
 // Runs before Qt moves the focus, so that a field may keep it and the event does not act.
 bool FocusGuard::refuses(QObject *receiver, QEvent *event)
 {
@@ -48,6 +78,19 @@ bool FocusGuard::refuses(QObject *receiver, QEvent *event)
         return false;
     auto *widget = static_cast<QWidget *>(receiver);
     QWidget *target = nullptr;
+    // Whatever the user does with a lent focus may end the menu bar's use of it.
+    if (m_lender) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            settleLater();
+            break;
+        default:
+            break;
+        }
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
         // The lent focus is back, or went on from the menu bar to another control.
@@ -62,15 +105,6 @@ bool FocusGuard::refuses(QObject *receiver, QEvent *event)
             m_lender = widget;
         return false;
     }
-    case QEvent::WindowActivate:
-        // Leaving the window ended the menu bar's keyboard use, but Qt would still give the
-        // focus back to the menu bar: it goes back to the keeper that lent it.
-        if (m_lender && m_lender->window() == widget) {
-            QWidget *focus = widget->focusWidget();
-            if (!focus || qobject_cast<QMenuBar *>(focus))
-                m_lender->setFocus(Qt::ActiveWindowFocusReason);
-        }
-        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         target = clickFocusTarget(widget);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-class QEvent;
 
 namespace lorvane::toolkit {
 
@@ -20,21 +19,28 @@ public:
 
 // Asks the keeper with the focus of a window before an event may take it away, also while the
 // window is not the active one. A keeper whose focus a menu has borrowed still answers for it
-// until it is back, and gets it back when its window is active again.
-class FocusGuard
+// until it is back, and gets it back as soon as the menu bar holds it without being used.
+class FocusGuard : public QObject
 {
 public:
     // True when the event would take the focus from a keeper that refuses: it must not be
     // delivered.
     bool refuses(QObject *receiver, QEvent *event);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     // The keeper that answers for the focus of window, or null.
     FocusKeeper *keeperOf(QWidget *window) const;
+    // Runs settle() once the event at hand is done, before the events already waiting.
+    void settleLater();
+    void settle();
 
     QPointer<QWidget> m_lender;
     // The release that ends a refused press must not click either.
     bool m_swallowRelease = false;
+    bool m_settling = false;
 };
 
 } // namespace lorvane::toolkit

@@ -189,7 +189,7 @@ class Form1Test : public QObject
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!viewer->isVisible());
         QVERIFY(test::activate(Form1));
-        QCOMPARE(QApplication::focusWidget(), field1());
+        QTRY_COMPARE(QApplication::focusWidget(), field1());
     }
 
     static void borrow(Borrow what)
@@ -211,7 +211,7 @@ class Form1Test : public QObject
             test::onModal([](QWidget *about) { about->close(); });
             child<QAction>("APropos1")->trigger();
             QVERIFY(test::activate(Form1));
-            QCOMPARE(QApplication::focusWidget(), field1());
+            QTRY_COMPARE(QApplication::focusWidget(), field1());
             break;
         case Borrow::Help:
             openAndCloseHelp();
@@ -498,17 +498,45 @@ private slots:
         QCOMPARE(messages(), std::vector<Message> {});
     }
 
+    void menuOpensWhileFieldKeepsFocus_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<bool>("chooseItem");
+        QTest::newRow("Alt+F, Escape twice") << false << false;
+        QTest::newRow("click on its title, Escape twice") << true << false;
+        QTest::newRow("Alt+F, Escape, Alt+F, Soustraire") << false << true;
+    }
     void menuOpensWhileFieldKeepsFocus()
     {
+        QFETCH(bool, byClick);
+        QFETCH(bool, chooseItem);
         typeInto(field1(), QStringLiteral("1"));
-        QTest::keyClick(field1(), Qt::Key_F, Qt::AltModifier);
+        auto *bar = child<QMenuBar>("MainMenu1");
         auto *menu = child<QMenu>("Fichier1");
+        if (byClick)
+            QTest::mouseClick(
+                bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        else
+            QTest::keyClick(field1(), Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(messages(), std::vector<Message> {});
         // Escape closes the menu, a second one leaves the menu bar, which hands the focus back.
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
-        QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), bar);
+        if (chooseItem) {
+            // The menu opened again from the menu bar, its second item chosen from the keyboard.
+            QTest::keyClick(bar, Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!menu->isVisible());
+            QTRY_COMPARE(Form1->focusWidget(), static_cast<QWidget *>(field1()));
+            QVERIFY(test::activate(Form1));
+            messages();
+        } else {
+            QTest::keyClick(bar, Qt::Key_Escape);
+        }
         QTRY_COMPARE(QApplication::focusWidget(), field1());
         // Back from the menu, the field still gives up the change made before it.
         QTest::keyClick(field1(), Qt::Key_Escape);
