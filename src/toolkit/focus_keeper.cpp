@@ -32,6 +32,9 @@ bool isTab(const QKeyEvent *key)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// Posted to the guard to run settle().
+const QEvent::Type settleEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 } // namespace
 
 FocusKeeper *FocusGuard::keeperOf(QWidget *window) const
@@ -47,12 +50,12 @@ void FocusGuard::settleLater()
 {
     if (std::exchange(m_settling, true))
         return;
-    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+    QCoreApplication::postEvent(this, new QEvent(settleEvent), Qt::HighEventPriority);
 }
 
 bool FocusGuard::event(QEvent *event)
 {
-    if (event->type() != QEvent::User)
+    if (event->type() != settleEvent)
         return QObject::event(event);
     settle();
     return true;
