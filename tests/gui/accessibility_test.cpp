@@ -41,7 +41,11 @@ QString announcement(const QWidget *window)
     if (!announcer || !announcer->isVisible())
         return {};
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
-    return iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name) : QString();
+    // Under the application itself: a screen reader reads no dialog around it.
+    if (iface->role() != QAccessible::Notification
+        || iface->parent()->role() != QAccessible::Application)
+        return {};
+    return iface->text(QAccessible::Name);
 }
 
 } // namespace
@@ -235,6 +239,10 @@ private slots:
         QVERIFY(first->state().focused);
         QCoreApplication::processEvents();
         QVERIFY(!document->child(1)->state().focused);
+
+        // Following it says where it led.
+        QTest::keyClick(browser, Qt::Key_Return);
+        QCOMPARE(announcement(viewer), QStringLiteral("Saisie des heures"));
 
         QTest::keyClick(browser, Qt::Key_Escape);
         QVERIFY(!viewer->isVisible());
