@@ -78,6 +78,9 @@ private:
     void setHint(const QString &hint);
     void updateHint();
 
+    // Made first and destroyed last: notify() asks it about the events that the members below
+    // still send as they go, such as the translator's removal.
+    FocusGuard m_focusGuard;
     QString m_title;
     QString m_helpFile;
     QString m_hint;
@@ -92,7 +95,6 @@ private:
     // Lives beside the window that asked for it, or as its own window.
     QPointer<HelpViewer> m_helpViewer;
     core::TimeSettings m_timeSettings;
-    FocusGuard m_focusGuard;
 };
 
 } // namespace lorvane::toolkit
