@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quick calculator's times of day: an exact type, its text conversions and its two sums.
+// Times of day: an exact type, its text conversions, the sum past midnight and the gap.
 #pragma once
 
 #include <chrono>

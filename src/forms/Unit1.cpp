@@ -6,18 +6,20 @@
 #include "Unit3.h"
 #include "core/messages.h"
 #include "core/time_of_day.h"
+#include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
 #include "toolkit/hints.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QShowEvent>
 
 using namespace lorvane;
 using lorvane::toolkit::qs;
-namespace msg = core::msg::form1;
+namespace msg = forms::msg::form1;
 
 TForm1 *Form1 = nullptr;
 
@@ -122,7 +124,7 @@ void TForm1::calculate(Operation operation)
         try {
             timeOf(field);
         } catch (const std::exception &) {
-            app->messageBox(qs(core::msg::quickNotATime), qs(core::msg::inputErrorCaption));
+            app->messageBox(qs(msg::inputError), qs(msg::inputErrorCaption));
         }
     }
     // Unguarded: the first field that does not convert ends the command.
@@ -131,8 +133,8 @@ void TForm1::calculate(Operation operation)
     const core::TimeOfDay result = operation == Operation::Add ? core::wrappedSum(first, second)
                                                                : core::gapBetween(first, second);
     ui->Edit1->setText(qs(core::TimeToText(result, settings)));
-    toolkit::announce(
-        this, qs(core::msg::fillIn(core::msg::a11y::resultIs, toolkit::utf8(ui->Edit1->text()))));
+    toolkit::announce(this,
+        qs(core::msg::fillIn(toolkit::msg::a11y::resultIs, toolkit::utf8(ui->Edit1->text()))));
 }
 
 void TForm1::BitBtn1Click()

@@ -2,7 +2,7 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
-#include "core/messages.h"
+#include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/qt_text.h"
@@ -11,7 +11,7 @@
 
 using namespace lorvane;
 using lorvane::toolkit::qs;
-namespace msg = core::msg::form2;
+namespace msg = forms::msg::form2;
 
 TForm2 *Form2 = nullptr;
 
@@ -45,7 +45,7 @@ void TForm2::setUp()
     const QStringList texts = { qs(msg::label1) + QLatin1Char(' ') + qs(msg::label2),
         qs(msg::label6), qs(msg::label8), qs(msg::label4) + QLatin1Char(' ') + qs(msg::label3),
         qs(msg::label7), qs(msg::label5) };
-    ui->BitBtn1->setAccessibleDescription(texts.join(qs(core::msg::a11y::textBreak)));
+    ui->BitBtn1->setAccessibleDescription(texts.join(qs(forms::msg::a11y::textBreak)));
 }
 
 TForm2::~TForm2() = default;

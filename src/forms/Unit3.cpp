@@ -5,7 +5,7 @@
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "core/messages.h"
+#include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -13,13 +13,14 @@
 #include "toolkit/guard.h"
 #include "toolkit/hints.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QShowEvent>
 #include <algorithm>
 
 using namespace lorvane;
 using lorvane::toolkit::qs;
-namespace msg = core::msg::form3;
+namespace msg = forms::msg::form3;
 
 TForm3 *Form3 = nullptr;
 
@@ -34,7 +35,7 @@ std::string_view refusalText(core::Refusal refusal)
     case core::Refusal::SecondTimeLater:
         return msg::orderError;
     default:
-        return core::msg::unknownError; // not a refusal of these calculations
+        return toolkit::msg::unknownError; // not a refusal of these calculations
     }
 }
 
@@ -88,9 +89,9 @@ TForm3::TForm3(QWidget *parent)
     toolkit::setHint(ui->Aide1, msg::aide1Hint);
     toolkit::setHint(ui->APropos1, msg::aPropos1Hint);
 
-    toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, core::msg::a11y::firstTime);
-    toolkit::nameTimeFields(ui->Edit4, ui->Edit5, ui->Edit6, core::msg::a11y::secondTime);
-    toolkit::nameTimeFields(ui->Edit7, ui->Edit8, ui->Edit9, core::msg::a11y::result);
+    toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, forms::msg::a11y::firstTime);
+    toolkit::nameTimeFields(ui->Edit4, ui->Edit5, ui->Edit6, forms::msg::a11y::secondTime);
+    toolkit::nameTimeFields(ui->Edit7, ui->Edit8, ui->Edit9, forms::msg::a11y::result);
 
     for (QLineEdit *hours : { ui->Edit1, ui->Edit4 })
         hours->setAccessibleDescription(qs(msg::label3));

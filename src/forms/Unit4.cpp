@@ -2,14 +2,15 @@
 #include "Unit4.h"
 #include "ui_Unit4.h"
 
-#include "core/messages.h"
+#include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 using namespace lorvane;
 using lorvane::toolkit::qs;
-namespace msg = core::msg::form4;
+namespace msg = forms::msg::form4;
 
 TForm4 *Form4 = nullptr;
 
@@ -26,7 +27,7 @@ std::string_view refusalText(core::Refusal refusal)
     case core::Refusal::MinutesOrSecondsAbove59:
         return msg::above59;
     default:
-        return core::msg::unknownError; // not a refusal of this calculation
+        return toolkit::msg::unknownError; // not a refusal of this calculation
     }
 }
 
@@ -54,7 +55,7 @@ void TForm4::setUp()
     ui->BitBtn1->setText(qs(msg::bitBtn1));
     setUpControls({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
                       ui->BitBtn1, ui->BitBtn2 },
-        core::msg::a11y::factor);
+        forms::msg::a11y::factor);
     ui->Edit1->setAccessibleDescription(qs(msg::label1));
     ui->Edit2->setAccessibleDescription(qs(msg::label9));
     ui->Edit3->setAccessibleDescription(qs(msg::label9));

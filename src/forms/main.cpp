@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
-#include "core/messages.h"
 #include "forms.h"
+#include "texts.h"
 #include "toolkit/application.h"
 #include "toolkit/command_line.h"
 #include "toolkit/qt_text.h"
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     toolkit::Application app(argc, argv);
     if (const auto line = toolkit::parseCommandLine(app.arguments()); line.action != Action::Run)
         return toolkit::answerCommandLine(line);
-    app.setTitle(lorvane::toolkit::qs(lorvane::core::msg::appTitle));
+    app.setTitle(lorvane::toolkit::qs(lorvane::forms::msg::appTitle));
     app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
     // Lets the desktop match our windows to our menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));

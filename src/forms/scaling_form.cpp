@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scaling_form.h"
 
-#include "core/messages.h"
+#include "texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/fields.h"
 #include "toolkit/qt_text.h"
@@ -21,10 +21,10 @@ void ScalingForm::setUpControls(const Controls &controls, std::string_view numbe
     toolkit::setButtonPicture(controls.action, "check", 18);
     setButtonKind(controls.cancel, toolkit::BitBtnKind::Cancel);
     toolkit::nameTimeFields(
-        controls.hours, controls.minutes, controls.seconds, core::msg::a11y::time);
+        controls.hours, controls.minutes, controls.seconds, forms::msg::a11y::time);
     controls.number->setAccessibleName(toolkit::qs(numberName));
     toolkit::nameTimeFields(controls.resultHours, controls.resultMinutes, controls.resultSeconds,
-        core::msg::a11y::result);
+        forms::msg::a11y::result);
 
     setClientArea(427, 273);
     setDefaultButton(controls.action);

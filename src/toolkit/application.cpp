@@ -2,13 +2,13 @@
 #include "toolkit/application.h"
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "core/text_rules.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_sink.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/regional_settings.h"
+#include "toolkit/texts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QLibraryInfo>
@@ -126,9 +126,8 @@ void Application::showMessage(const QString &text)
 void Application::showException(const std::exception &error)
 {
     // The library's own texts are English; running out of memory gets one of ours.
-    const std::string_view message = dynamic_cast<const std::bad_alloc *>(&error)
-        ? core::msg::outOfMemory
-        : core::messageOf(error);
+    const std::string_view message
+        = dynamic_cast<const std::bad_alloc *>(&error) ? msg::outOfMemory : core::messageOf(error);
     m_sink->errorDisplay(qs(core::withFinalPeriod(message)), m_title);
 }
 
@@ -158,7 +157,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         showException(error);
     } catch (...) {
-        showException(core::Error(std::string(core::msg::unknownError)));
+        showException(core::Error(std::string(msg::unknownError)));
     }
     return true;
 }

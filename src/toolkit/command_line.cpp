@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,8 +12,6 @@
 namespace lorvane::toolkit {
 
 namespace {
-
-namespace msg = core::msg::commandLine;
 
 // The first option in arguments, as typed up to any "=value", that names one of names (and has
 // a value when withValue); the parser reports names without their dashes.
@@ -62,15 +61,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
-            return error(msg::unknownOption, typedOption(arguments, unknown.mid(0, 1), false));
+            return error(
+                msg::commandLine::unknownOption, typedOption(arguments, unknown.mid(0, 1), false));
         // The only other failure: a value given to one of our options, which take none.
-        return error(
-            msg::unexpectedValue, typedOption(arguments, help.names() + version.names(), true));
+        return error(msg::commandLine::unexpectedValue,
+            typedOption(arguments, help.names() + version.names(), true));
     }
     if (parser.isSet(help))
-        return { CommandLine::Action::Help, qs(msg::help) };
+        return { CommandLine::Action::Help, qs(msg::commandLine::help) };
     if (parser.isSet(version))
-        return { CommandLine::Action::Version, qs(msg::version) };
+        return { CommandLine::Action::Version, qs(msg::commandLine::version) };
     return {};
 }
 

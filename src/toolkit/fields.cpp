@@ -6,6 +6,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QLineEdit>
 
@@ -56,7 +57,7 @@ void writeOutcomeFields(const core::Outcome &outcome, RefusalText refusalText, Q
 
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of)
 {
-    namespace a11y = core::msg::a11y;
+    namespace a11y = msg::a11y;
     auto name = [of](std::string_view part) {
         return qs(core::msg::fillIn(core::msg::fillIn(a11y::fieldOf, part), of));
     };
@@ -67,7 +68,7 @@ void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, st
 
 void announceResult(const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds)
 {
-    namespace a11y = core::msg::a11y;
+    namespace a11y = msg::a11y;
     const QString separator = qs(a11y::timeSeparator);
     const QString time = hours->text() + separator + minutes->text() + separator + seconds->text();
     announce(hours->window(), qs(core::msg::fillIn(a11y::resultIs, utf8(time))));

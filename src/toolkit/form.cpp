@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/form.h"
 
-#include "core/messages.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -200,12 +200,12 @@ void Form::setButtonKind(QPushButton *button, BitBtnKind kind)
     case BitBtnKind::Custom:
         break;
     case BitBtnKind::Help:
-        button->setText(qs(core::msg::kind::help));
+        button->setText(qs(msg::kind::help));
         setThemePicture(button, "help-browser", "help");
         break;
     case BitBtnKind::Close:
         // Closes its window itself: the window's own click handler never runs.
-        button->setText(qs(core::msg::kind::close));
+        button->setText(qs(msg::kind::close));
         setThemePicture(button, "application-exit", "close");
         connect(button, &QPushButton::clicked, this, [this] {
             if (!blockedByModal(this))
@@ -213,12 +213,12 @@ void Form::setButtonKind(QPushButton *button, BitBtnKind kind)
         });
         break;
     case BitBtnKind::Ok:
-        button->setText(qs(core::msg::kind::ok));
+        button->setText(qs(msg::kind::ok));
         setThemePicture(button, "dialog-ok", "ok");
         setButtonModalResult(button, ModalResult::Ok);
         break;
     case BitBtnKind::Cancel:
-        button->setText(qs(core::msg::kind::cancel));
+        button->setText(qs(msg::kind::cancel));
         setThemePicture(button, "dialog-cancel", "cancel");
         setButtonModalResult(button, ModalResult::Cancel);
         setCancelButton(button);

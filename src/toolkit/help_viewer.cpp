@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -121,12 +122,12 @@ HelpViewer::HelpViewer()
 {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(qs(core::msg::help::caption));
+    setWindowTitle(qs(msg::help::caption));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setAccessibleName(qs(core::msg::help::caption));
-    auto *back = new QPushButton(qs(core::msg::help::back), this);
-    auto *forward = new QPushButton(qs(core::msg::help::forward), this);
-    auto *close = new QPushButton(qs(core::msg::help::close), this);
+    m_browser->setAccessibleName(qs(msg::help::caption));
+    auto *back = new QPushButton(qs(msg::help::back), this);
+    auto *forward = new QPushButton(qs(msg::help::forward), this);
+    auto *close = new QPushButton(qs(msg::help::close), this);
 
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -179,8 +180,8 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
     }
     const HelpText text = readHelpFile(helpFile, maxFileSize);
     if (text.refusal) {
-        const auto pattern = *text.refusal == Refusal::TooLarge ? core::msg::help::tooLarge
-                                                                : core::msg::help::missingFile;
+        const auto pattern
+            = *text.refusal == Refusal::TooLarge ? msg::help::tooLarge : msg::help::missingFile;
         m_browser->showProblem(qs(core::msg::fillIn(pattern, utf8(helpFile))));
     } else {
         // The file is ours and HTML, whatever its name says.

@@ -2,9 +2,9 @@
 #include "toolkit/mask_edit.h"
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -192,7 +192,7 @@ bool MaskEdit::refuseFocusLeave()
     }
     m_mask.setCursor(m_mask.firstBlankRequired());
     push();
-    Application::instance()->showException(core::EditError(std::string(core::msg::maskIncomplete)));
+    Application::instance()->showException(core::EditError(std::string(msg::maskIncomplete)));
     return true;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/message_sink.h"
 
-#include "core/messages.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon
     MessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(qs(core::msg::dialogOk));
+    box.button(QMessageBox::Ok)->setText(qs(msg::dialogOk));
     box.exec();
 }
 
@@ -76,7 +76,7 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
         width = std::min(width, screen->geometry().width() / 2);
     label->setFixedWidth(width);
 
-    auto *ok = new QPushButton(qs(core::msg::dialogOk), &dialog);
+    auto *ok = new QPushButton(qs(msg::dialogOk), &dialog);
     ok->setDefault(true);
     // One button answers both Enter and Escape.
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

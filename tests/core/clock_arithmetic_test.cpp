@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clock_arithmetic.h"
-#include "core/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -232,39 +231,6 @@ TEST(ClockArithmetic, AgreesWithExactTotalSecondsOnGeneratedTimes)
         const Wide q = total(quotient.result);
         ASSERT_TRUE(q * divisor <= total(a) && total(a) < (q + 1) * divisor);
     }
-}
-
-TEST(Messages, HaveTheLengthsTheWindowsShow)
-{
-    // Code points, not bytes: the texts are UTF-8.
-    const auto length = [](std::string_view text) {
-        std::size_t count = 0;
-        for (const char c : text)
-            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return count;
-    };
-    struct Case
-    {
-        std::string_view text;
-        std::size_t length;
-    };
-    const Case cases[] = {
-        { msg::form3::inputError, 90 },
-        { msg::form3::rangeError, 179 },
-        { msg::form3::orderError, 94 },
-        { msg::form3::multiplyWarning, 147 },
-        { msg::form3::divideWarning, 136 },
-        { msg::form4::inputError, 53 },
-        { msg::form4::negativeTime, 65 },
-        { msg::form4::negativeFactor, 68 },
-        { msg::form4::above59, 56 },
-        { msg::form5::inputError, 52 },
-        { msg::form5::negativeTime, 68 },
-        { msg::form5::outOfRange, 69 },
-        { msg::form5::divisorNotPositive, 82 },
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(length(c.text), c.length) << c.text;
 }
 
 } // namespace

@@ -36,9 +36,10 @@ TEST(WithFinalPeriod, AddsAPeriodOnlyAfterACharacterAbovePeriod)
         { "fin", "fin." },
         { "arrivée", "arrivée." }, // two-byte UTF-8
         { "« fin »", "« fin »." },
-        { msg::maskIncomplete,
+        { "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications",
             "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications." },
-        { msg::quickNotATime, msg::quickNotATime },
+        { "La saisie ne constitue pas un format d'heure  reconnu.",
+            "La saisie ne constitue pas un format d'heure  reconnu." },
     };
     for (const auto &c : cases)
         EXPECT_EQ(withFinalPeriod(c.message), c.expected) << '"' << c.message << '"';
@@ -54,7 +55,7 @@ TEST(SplitHint, SplitsAtTheFirstBarWithoutTrimming)
     };
     const Case cases[] = {
         { "", "", "" },
-        { msg::form1::bitBtn1Hint, "Additionne ", " Aditionne les deux heures" },
+        { "Additionne | Aditionne les deux heures", "Additionne ", " Aditionne les deux heures" },
         { "Aide", "Aide", "Aide" },
         { "|long", "", "long" },
         { "court|", "court", "" },

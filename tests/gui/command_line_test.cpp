@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "toolkit/command_line.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@ using Action = toolkit::CommandLine::Action;
 
 namespace {
 
-namespace msg = core::msg::commandLine;
+namespace msg = toolkit::msg::commandLine;
 
 const QString version = QStringLiteral("lorvane " LORVANE_VERSION "\n");
 

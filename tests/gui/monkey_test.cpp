@@ -11,8 +11,10 @@
 #include "core/text_rules.h"
 #include "core/time_fields.h"
 #include "forms.h"
+#include "texts.h"
 #include "toolkit/mask_edit.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,7 +47,7 @@ using toolkit::qs;
 
 namespace {
 
-namespace msg = core::msg;
+namespace msg = forms::msg;
 
 // Longest stay in one modal window before the monkey leaves it, so that every window has its
 // turn and the fixture's watchdog never finds a window open for seconds.
@@ -157,16 +159,16 @@ QString messageFault(const Message &m)
 {
     static const QStringList boxCaptions { qs(msg::inputErrorCaption),
         qs(msg::form3::inputErrorCaption) };
-    static const QStringList boxTexts { qs(msg::quickNotATime), qs(msg::form3::inputError),
+    static const QStringList boxTexts { qs(msg::form1::inputError), qs(msg::form3::inputError),
         qs(msg::form4::inputError), qs(msg::form5::inputError) };
     static const QStringList dialogTexts { qs(msg::form3::rangeError), qs(msg::form3::orderError),
         qs(msg::form3::multiplyWarning), qs(msg::form3::divideWarning),
         qs(msg::form4::negativeTime), qs(msg::form4::negativeFactor), qs(msg::form4::above59),
         qs(msg::form5::negativeTime), qs(msg::form5::outOfRange),
         qs(msg::form5::divisorNotPositive) };
-    static const QString maskError = qs(core::withFinalPeriod(msg::maskIncomplete));
-    static const QRegularExpression notATime = conversionError(msg::notATime);
-    static const QRegularExpression notAnInteger = conversionError(msg::notAnInteger);
+    static const QString maskError = qs(core::withFinalPeriod(toolkit::msg::maskIncomplete));
+    static const QRegularExpression notATime = conversionError(core::msg::notATime);
+    static const QRegularExpression notAnInteger = conversionError(core::msg::notAnInteger);
 
     const QString title = toolkit::Application::instance()->title();
     bool known = false;
