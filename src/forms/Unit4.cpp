@@ -3,7 +3,6 @@
 #include "ui_Unit4.h"
 
 #include "texts.h"
-#include "toolkit/accessibility.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
@@ -37,7 +36,6 @@ TForm4::TForm4(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm4>())
 {
-    toolkit::reportAsDialog(this);
     buildContents([this] { setUp(); });
 }
 
@@ -54,13 +52,8 @@ void TForm4::setUp()
     ui->Label9->setText(qs(msg::label9));
     ui->BitBtn1->setText(qs(msg::bitBtn1));
     setUpControls({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
-                      ui->BitBtn1, ui->BitBtn2 },
+                      ui->BitBtn1, ui->BitBtn2, ui->Label1, ui->Label4, ui->Label5, ui->Label9 },
         forms::msg::a11y::factor);
-    ui->Edit1->setAccessibleDescription(qs(msg::label1));
-    ui->Edit2->setAccessibleDescription(qs(msg::label9));
-    ui->Edit3->setAccessibleDescription(qs(msg::label9));
-    ui->Edit4->setAccessibleDescription(qs(msg::label4) + QLatin1Char(' ') + qs(msg::label5));
-    toolkit::describeButtons(this);
 
     toolkit::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
 }

@@ -3,7 +3,6 @@
 #include "ui_Unit5.h"
 
 #include "texts.h"
-#include "toolkit/accessibility.h"
 #include "toolkit/guard.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
@@ -37,7 +36,6 @@ TForm5::TForm5(QWidget *parent)
     : ScalingForm(parent)
     , ui(std::make_unique<Ui::TForm5>())
 {
-    toolkit::reportAsDialog(this);
     buildContents([this] { setUp(); });
 }
 
@@ -54,13 +52,8 @@ void TForm5::setUp()
     ui->Label5->setText(qs(msg::label5));
     ui->BitBtn1->setText(qs(msg::bitBtn1));
     setUpControls({ ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
-                      ui->BitBtn1, ui->BitBtn2 },
+                      ui->BitBtn1, ui->BitBtn2, ui->Label1, ui->Label2, ui->Label3, ui->Label5 },
         forms::msg::a11y::divisor);
-    ui->Edit1->setAccessibleDescription(qs(msg::label1));
-    ui->Edit2->setAccessibleDescription(qs(msg::label5));
-    ui->Edit3->setAccessibleDescription(qs(msg::label5));
-    ui->Edit4->setAccessibleDescription(qs(msg::label2) + QLatin1Char(' ') + qs(msg::label3));
-    toolkit::describeButtons(this);
 
     toolkit::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
 }

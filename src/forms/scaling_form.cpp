@@ -2,10 +2,12 @@
 #include "scaling_form.h"
 
 #include "texts.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/fields.h"
 #include "toolkit/qt_text.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,7 +15,9 @@ using namespace lorvane;
 
 ScalingForm::ScalingForm(QWidget *parent)
     : Form(parent)
-{ }
+{
+    toolkit::reportAsDialog(this);
+}
 
 void ScalingForm::setUpControls(const Controls &controls, std::string_view numberName)
 {
@@ -29,6 +33,13 @@ void ScalingForm::setUpControls(const Controls &controls, std::string_view numbe
     setClientArea(427, 273);
     setDefaultButton(controls.action);
     controls.hours->setFocus();
+
+    controls.hours->setAccessibleDescription(controls.timePrompt->text());
+    controls.minutes->setAccessibleDescription(controls.rangeNote->text());
+    controls.seconds->setAccessibleDescription(controls.rangeNote->text());
+    controls.number->setAccessibleDescription(
+        controls.numberPrompt->text() + QLatin1Char(' ') + controls.numberPromptEnd->text());
+    toolkit::describeButtons(this);
 }
 
 void ScalingForm::runScaling(Scale scale, toolkit::RefusalText refusalText,

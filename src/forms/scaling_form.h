@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,14 +31,20 @@ protected:
         QLineEdit *resultSeconds;
         QPushButton *action;
         QPushButton *cancel;
+        // The labels whose texts describe the fields to screen readers, set beforehand.
+        QLabel *timePrompt;
+        QLabel *numberPrompt;
+        QLabel *numberPromptEnd;
+        QLabel *rangeNote;
     };
     using Scale = lorvane::core::Outcome (*)(const lorvane::core::TimeTriple &, std::int32_t);
 
+    // Reported to screen readers as a dialog.
     explicit ScalingForm(QWidget *parent = nullptr);
 
-    // Gives the controls their pictures, kinds and screen-reader names (numberName for the
-    // number), sizes the window, makes the action the default button and puts the focus on the
-    // hours.
+    // Gives the controls their pictures, kinds, and screen-reader names (numberName for the
+    // number) and descriptions (the prompts and the range note), sizes the window, makes the action
+    // the default button and puts the focus on the hours.
     void setUpControls(const Controls &controls, std::string_view numberName);
 
     // The action's steps: the time and the number normalised (the first field that does not
