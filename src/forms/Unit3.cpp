@@ -45,6 +45,12 @@ TForm3::TForm3(QWidget *parent)
     : Form(parent)
     , ui(std::make_unique<Ui::TForm3>())
 {
+    buildContents([this] { setUp(); });
+    FormCreate();
+}
+
+void TForm3::setUp()
+{
     ui->setupUi(this);
     setWindowTitle(qs(msg::caption));
     ui->Label3->setText(qs(msg::label3));
@@ -117,8 +123,6 @@ TForm3::TForm3(QWidget *parent)
     connectHandler(ui->Diviser1, &QAction::triggered, this, &TForm3::Diviser1Click);
     connectHandler(ui->Aide1, &QAction::triggered, this, &TForm3::Aide1Click);
     connectHandler(ui->APropos1, &QAction::triggered, this, &TForm3::APropos1Click);
-
-    FormCreate();
 }
 
 TForm3::~TForm3() = default;
@@ -132,6 +136,8 @@ void TForm3::showEvent(QShowEvent *event)
 
 void TForm3::DoHint()
 {
+    // The hint event is ours from our creation on, before anything shows us.
+    ensureBuilt();
     ui->StatusBar1->showMessage(toolkit::Application::instance()->hint());
 }
 

@@ -38,6 +38,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void setUp();
     void add();
     void subtract();
     void launchMultiply();

@@ -12,20 +12,14 @@ Forms::Forms()
 {
     Form1 = (m_form1 = std::make_unique<TForm1>()).get();
     lorvane::toolkit::Application::instance()->setMainForm(Form1);
-    // Nothing shows these three: each command makes a window of its own. Their controls are
-    // built only if something asks for them. Form3's creation handler takes the hint event, so
-    // it is made, in full, between them.
-    using lorvane::toolkit::Form;
-    {
-        const Form::BuildLater later;
-        Form2 = (m_form2 = std::make_unique<TForm2>()).get();
-    }
+    // Nothing shows Form2, Form4 and Form5: each command makes a window of its own. Form3 shows
+    // only on request. Their controls are built only when first needed; Form3's creation
+    // handler still takes the hint event at once, in this order.
+    const lorvane::toolkit::Form::BuildLater later;
+    Form2 = (m_form2 = std::make_unique<TForm2>()).get();
     Form3 = (m_form3 = std::make_unique<TForm3>()).get();
-    {
-        const Form::BuildLater later;
-        Form4 = (m_form4 = std::make_unique<TForm4>()).get();
-        Form5 = (m_form5 = std::make_unique<TForm5>()).get();
-    }
+    Form4 = (m_form4 = std::make_unique<TForm4>()).get();
+    Form5 = (m_form5 = std::make_unique<TForm5>()).get();
 }
 
 Forms::~Forms()

@@ -67,7 +67,7 @@ private slots:
         Forms forms;
         lorvane::toolkit::Form *const windows[] = { Form1, Form2, Form3, Form4, Form5 };
         lorvane::toolkit::Form *window = windows[form - 1];
-        // Form2, Form4 and Form5 build their controls when first asked: nothing shows them.
+        // Form2 to Form5 build their controls when first asked: nothing shows them at start.
         window->ensureBuilt();
         QStringList names;
         for (QWidget *control : window->findChildren<QWidget *>()) {
@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(nameOf(Form1, "MaskEdit1"), QStringLiteral("Heure de départ:"));
         QCOMPARE(nameOf(Form1, "MaskEdit2"), QStringLiteral("Heure d'arrivée / durée:"));
         QCOMPARE(nameOf(Form1, "Edit1"), QStringLiteral("Résultat:"));
+        Form3->ensureBuilt();
         QCOMPARE(nameOf(Form3, "Edit2"), QStringLiteral("Minutes, première heure"));
         QCOMPARE(nameOf(Form3, "Edit9"), QStringLiteral("Secondes, résultat"));
         Form5->ensureBuilt();

@@ -728,13 +728,22 @@ private slots:
 
     void hintsStayWithForm3AfterItCloses()
     {
-        QVERIFY(restartFromMainWindow());
+        m_forms.reset();
+        m_forms = std::make_unique<Forms>();
+        test::forgetHint(Form1);
+        // Created after the main window, Form3 holds the hint event until the main window shows,
+        // also while nothing has shown Form3 yet.
+        const QString early = QStringLiteral(" Quitte l'Application");
+        QStatusTipEvent tip { early };
+        QCoreApplication::sendEvent(Form1, &tip);
+        QCOMPARE(status(Form3), early);
+        QVERIFY(test::activate(Form1));
         // The main window, shown after Form3 was created, holds the hint event.
         auto *details = child<QPushButton>(Form1, QStringLiteral("BitBtn5"));
         test::hover(details);
         const QString detailsHint = QStringLiteral(" Permet un calcul plus détaillé");
         QTRY_COMPARE(status(Form1), detailsHint);
-        QCOMPARE(status(Form3), QString());
+        QCOMPARE(status(Form3), early);
 
         // Showing Form3 takes the event over.
         QString inForm3;

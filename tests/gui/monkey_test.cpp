@@ -295,8 +295,8 @@ public:
     {
         m_finished = std::move(finished);
         m_clock.start();
+        // Form3 builds its controls when it first shows: it is hooked then, as the top window.
         hook(Form1);
-        hook(Form3);
         schedule(0);
     }
 
