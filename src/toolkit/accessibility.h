@@ -9,7 +9,9 @@ class QWidget;
 
 namespace lorvane::toolkit {
 
-// Installs our accessible interfaces. Nothing is built before a screen reader asks for one.
+// Installs our accessible interfaces, and has the masked field's change notices read its blanks
+// as blanks, handing them on to the update handler in place before, if any. Nothing is built
+// before a screen reader asks for an interface.
 void installAccessibility();
 
 // The window is reported to screen readers as a dialog, so that they read its texts.

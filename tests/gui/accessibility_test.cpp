@@ -7,6 +7,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "forms.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -197,6 +198,81 @@ private slots:
             QCOMPARE(end, read.size());
         }
         QVERIFY(text->cursorPosition() <= read.size());
+    }
+
+    // What a screen reader's bridge gets of the change notices Qt builds from a field's shown text.
+    void changeNoticesReadBlanksAsBlanks_data()
+    {
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("heard");
+        auto row = [](const char *name, bool masked, QAccessible::Event type, int position,
+                       const char *removed, const char *inserted, const char *heard) {
+            QTest::newRow(name) << masked << int(type) << position << QString::fromLatin1(removed)
+                                << QString::fromLatin1(inserted) << QString::fromLatin1(heard);
+        };
+        row("backspace", true, QAccessible::TextUpdated, 0, "12:00:00", "12:00:0_", "7 -0 + ");
+        row("delete", true, QAccessible::TextUpdated, 0, "12:00:00", "_2:00:00", "0 -1 + ");
+        row("typing", true, QAccessible::TextUpdated, 0, "__:__:__", "1_:__:__", "0 -  +1");
+        row("blanking two", true, QAccessible::TextUpdated, 0, "12:34:56", "12:__:_6",
+            "3 -34:5 +  : ");
+        row("inserted", true, QAccessible::TextInserted, 3, "", "_5", "3 - + 5");
+        row("removed", true, QAccessible::TextRemoved, 3, "_5", "", "3 - 5 +");
+        row("plain field", false, QAccessible::TextUpdated, 0, "a_b", "a_c", "0 -a_b +a_c");
+    }
+    void changeNoticesReadBlanksAsBlanks()
+    {
+        QFETCH(bool, masked);
+        QFETCH(int, type);
+        QFETCH(int, position);
+        QFETCH(QString, removed);
+        QFETCH(QString, inserted);
+        QFETCH(QString, heard);
+        Forms forms;
+        QObject *field = masked ? static_cast<QObject *>(child<QLineEdit>(form(1), "MaskEdit1"))
+                                : child<QLineEdit>(form(3), "Edit2");
+        std::unique_ptr<QAccessibleEvent> event;
+        if (type == QAccessible::TextUpdated)
+            event
+                = std::make_unique<QAccessibleTextUpdateEvent>(field, position, removed, inserted);
+        else if (type == QAccessible::TextInserted)
+            event = std::make_unique<QAccessibleTextInsertEvent>(field, position, inserted);
+        else
+            event = std::make_unique<QAccessibleTextRemoveEvent>(field, position, removed);
+
+        // The bridge sits beneath whatever handler is in place, as when a reader listens, and
+        // reads the strings the notice carries.
+        static QStringList got;
+        got.clear();
+        const QAccessible::UpdateHandler bridge = [](QAccessibleEvent *e) {
+            int at = -1;
+            QString gone;
+            QString come;
+            if (e->type() == QAccessible::TextUpdated) {
+                const auto *update = static_cast<QAccessibleTextUpdateEvent *>(e);
+                at = update->changePosition();
+                gone = update->textRemoved();
+                come = update->textInserted();
+            } else if (e->type() == QAccessible::TextInserted) {
+                const auto *insert = static_cast<QAccessibleTextInsertEvent *>(e);
+                at = insert->changePosition();
+                come = insert->textInserted();
+            } else if (e->type() == QAccessible::TextRemoved) {
+                const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(e);
+                at = remove->changePosition();
+                gone = remove->textRemoved();
+            }
+            got << QStringLiteral("%1 -%2 +%3").arg(at).arg(gone, come);
+        };
+        QAccessible::installUpdateHandler(bridge);
+        lorvane::toolkit::installAccessibility();
+        const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+        top(event.get());
+        QAccessible::installUpdateHandler(top);
+        QCOMPARE(got, QStringList { heard });
     }
 
     void statusBarSaysItsMessage()
