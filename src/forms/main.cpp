@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     toolkit::Application app(argc, argv);
     if (const auto line = toolkit::parseCommandLine(app.arguments()); line.action != Action::Run)
         return toolkit::answerCommandLine(line);
-    app.setTitle(lorvane::toolkit::qs(lorvane::forms::msg::appTitle));
+    app.setTitle(toolkit::qs(lorvane::forms::msg::appTitle));
     app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
     // Lets the desktop match our windows to our menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
