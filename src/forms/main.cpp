@@ -4,9 +4,9 @@
 #include "texts.h"
 #include "toolkit/application.h"
 #include "toolkit/command_line.h"
+#include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
 
-#include <QIcon>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     Form1->show();
     // Drawing the icon takes longer than drawing the window: let the window show first.
     Form1->afterFirstFrame(
-        [&app] { app.setWindowIcon(QIcon(QStringLiteral(":/icons/lorvane.svg"))); });
+        [&app] { app.setWindowIcon(toolkit::picture("lorvane")); });
 #ifdef __GLIBC__
     // Start-up frees much more than it keeps (reading the icon theme above all): give the freed
     // pages back to the system instead of holding them for the whole run.

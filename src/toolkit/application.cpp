@@ -11,6 +11,7 @@
 #include "toolkit/texts.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDBusConnection>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -30,6 +31,13 @@ Application::Application(int &argc, char **argv)
     , m_qtTranslator(std::make_unique<QTranslator>())
     , m_timeSettings(timeSettingsFrom(QLocale::system()))
 {
+    // On a desktop Qt's screen-reader bridge and its menu bar ask the session bus questions as
+    // the first window is built, and wait for it: connecting (or starting a bus where the
+    // session has none) takes longer than building that window. The connection is made here on
+    // a thread of its own, and Qt finds it made.
+    if (const QString platform = platformName();
+        platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        m_sessionBus = std::jthread([] { QDBusConnection::sessionBus(); });
     // The program speaks French whatever the user's locale: Qt's own texts too.
     if (m_qtTranslator->load(
             QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QTranslator;
 
@@ -95,6 +96,8 @@ private:
     // Lives beside the window that asked for it, or as its own window.
     QPointer<HelpViewer> m_helpViewer;
     core::TimeSettings m_timeSettings;
+    // Connects to the session bus while the windows are built; joined before anything else goes.
+    std::jthread m_sessionBus;
 };
 
 } // namespace lorvane::toolkit

@@ -3,9 +3,6 @@
 
 #include "toolkit/form.h"
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -47,30 +44,6 @@ void BitBtn::paintEvent(QPaintEvent *event)
     const QRect textRect(0, glyphRect.bottom() + gap, width(), textHeight);
     painter.drawItemText(textRect, Qt::AlignHCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
         text, QPalette::ButtonText);
-}
-
-namespace {
-
-// The pictures for the whole run. Qt caches the pixmaps drawn from an icon under that icon's own
-// key: a fresh icon for each new window would add fresh copies to the cache at each opening.
-class Pictures : public QObject
-{
-public:
-    using QObject::QObject;
-    QHash<QString, QIcon> icons;
-};
-
-} // namespace
-
-QIcon picture(const char *name)
-{
-    static QPointer<Pictures> pictures;
-    if (!pictures)
-        pictures = new Pictures(QCoreApplication::instance());
-    QIcon &icon = pictures->icons[QLatin1String(name)];
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
-    return icon;
 }
 
 void setButtonPicture(QPushButton *button, const char *name, int size)

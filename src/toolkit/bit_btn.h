@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QIcon>
+#include "toolkit/picture.h"
+
 #include <QPushButton>
 
 namespace lorvane::toolkit {
@@ -23,9 +24,6 @@ protected:
 private:
     bool m_glyphAbove = false;
 };
-
-// One of the program's pictures, by its name in the icons resource; the same icon every time.
-QIcon picture(const char *name);
 
 // Gives a button one of the program's pictures (a name from the icons resource, a literal) at
 // its size; a window that has not shown yet draws it when it first shows.

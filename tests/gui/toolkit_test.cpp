@@ -5,12 +5,15 @@
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/mask_edit.h"
+#include "toolkit/picture.h"
 #include "toolkit/regional_settings.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <new>
@@ -292,6 +295,45 @@ private slots:
         QCOMPARE(field.timeText(), QStringLiteral("12.30.  "));
         app->setTimeSettings({});
         QCOMPARE(field.text(), QStringLiteral("12:30:__"));
+    }
+
+    // Our pictures parse their SVG once; they must look exactly as Qt's own SVG engine draws
+    // them, in every look and at every scale.
+    void picturesLookAsQtsOwnEngineDrawsThem()
+    {
+        const QStringList files = QDir(QStringLiteral(":/icons")).entryList({ QStringLiteral("*.svg") });
+        QVERIFY(!files.isEmpty());
+        const QList<QSize> sizes = { { 16, 16 }, { 32, 32 }, { 105, 97 } };
+        const QList<QIcon::Mode> modes = { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected };
+        for (const QString &file : files) {
+            const QIcon ours = toolkit::picture(file.chopped(4).toLatin1().constData());
+            const QIcon qts(QStringLiteral(":/icons/") + file);
+            QVERIFY(!ours.isNull());
+            for (const QSize size : sizes) {
+                for (const QIcon::Mode mode : modes) {
+                    for (const qreal ratio : { 1.0, 1.25, 1.5, 2.0 }) {
+                        const QString where = QStringLiteral("%1 %2x%3 mode %4 at %5")
+                                                  .arg(file).arg(size.width()).arg(size.height())
+                                                  .arg(int(mode)).arg(ratio);
+                        QVERIFY2(ours.actualSize(size, mode) == qts.actualSize(size, mode),
+                            qPrintable(where));
+                        QVERIFY2(ours.pixmap(size, ratio, mode).toImage()
+                                == qts.pixmap(size, ratio, mode).toImage(),
+                            qPrintable(where));
+                        // Drawn by a button's painter, on a screen of that scale.
+                        const auto painted = [&](const QIcon &icon) {
+                            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                            image.setDevicePixelRatio(ratio);
+                            image.fill(Qt::white);
+                            QPainter painter(&image);
+                            icon.paint(&painter, QRect(QPoint(), size), Qt::AlignCenter, mode);
+                            return image;
+                        };
+                        QVERIFY2(painted(ours) == painted(qts), qPrintable(where));
+                    }
+                }
+            }
+        }
     }
 
     void qtTextsAreFrench()
