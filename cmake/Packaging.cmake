@@ -18,10 +18,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the libraries the binary links (Qt 6 Widgets, Gui, Core, libstdc++...);
-# these it cannot see: the SVG icon engine (plugin), Qt's own French texts, the fonts.
+# dpkg-shlibdeps finds the libraries the binary links (Qt 6 Widgets, Svg, DBus, libstdc++...),
+# and with libQt6Svg the SVG icon engine that theme pictures use; these it cannot see: Qt's own
+# French texts, the fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-translations-l10n, fonts-liberation, fonts-dancingscript")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, fonts-dancingscript")
 
 include(CPack)

@@ -7,7 +7,6 @@
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
 
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -31,8 +30,7 @@ int main(int argc, char **argv)
     Forms forms;
     Form1->show();
     // Drawing the icon takes longer than drawing the window: let the window show first.
-    Form1->afterFirstFrame(
-        [&app] { app.setWindowIcon(toolkit::picture("lorvane")); });
+    Form1->afterFirstFrame([&app] { app.setWindowIcon(toolkit::picture("lorvane")); });
 #ifdef __GLIBC__
     // Start-up frees much more than it keeps (reading the icon theme above all): give the freed
     // pages back to the system instead of holding them for the whole run.

@@ -61,7 +61,8 @@ public:
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
-            if (const QPixmap look = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+            if (const QPixmap look
+                = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
                 !look.isNull())
                 pixmap = look;
         }

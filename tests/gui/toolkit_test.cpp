@@ -301,38 +301,42 @@ private slots:
     // them, in every look and at every scale.
     void picturesLookAsQtsOwnEngineDrawsThem()
     {
-        const QStringList files = QDir(QStringLiteral(":/icons")).entryList({ QStringLiteral("*.svg") });
+        // As a button's painter draws it on a screen of that scale.
+        const auto painted = [](const QIcon &icon, QSize size, qreal ratio, QIcon::Mode mode) {
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            icon.paint(&painter, QRect(QPoint(), size), Qt::AlignCenter, mode);
+            return image;
+        };
+        const QStringList files
+            = QDir(QStringLiteral(":/icons")).entryList({ QStringLiteral("*.svg") });
         QVERIFY(!files.isEmpty());
-        const QList<QSize> sizes = { { 16, 16 }, { 32, 32 }, { 105, 97 } };
-        const QList<QIcon::Mode> modes = { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected };
         for (const QString &file : files) {
             const QIcon ours = toolkit::picture(file.chopped(4).toLatin1().constData());
             const QIcon qts(QStringLiteral(":/icons/") + file);
             QVERIFY(!ours.isNull());
-            for (const QSize size : sizes) {
-                for (const QIcon::Mode mode : modes) {
+            for (const QSize size : { QSize(16, 16), QSize(32, 32), QSize(105, 97) })
+                for (const QIcon::Mode mode :
+                    { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected })
                     for (const qreal ratio : { 1.0, 1.25, 1.5, 2.0 }) {
-                        const QString where = QStringLiteral("%1 %2x%3 mode %4 at %5")
-                                                  .arg(file).arg(size.width()).arg(size.height())
-                                                  .arg(int(mode)).arg(ratio);
+                        const QByteArray where = QStringLiteral("%1 %2x%3, look %4, scale %5")
+                                                     .arg(file)
+                                                     .arg(size.width())
+                                                     .arg(size.height())
+                                                     .arg(int(mode))
+                                                     .arg(ratio)
+                                                     .toUtf8();
                         QVERIFY2(ours.actualSize(size, mode) == qts.actualSize(size, mode),
-                            qPrintable(where));
+                            where.constData());
                         QVERIFY2(ours.pixmap(size, ratio, mode).toImage()
                                 == qts.pixmap(size, ratio, mode).toImage(),
-                            qPrintable(where));
-                        // Drawn by a button's painter, on a screen of that scale.
-                        const auto painted = [&](const QIcon &icon) {
-                            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-                            image.setDevicePixelRatio(ratio);
-                            image.fill(Qt::white);
-                            QPainter painter(&image);
-                            icon.paint(&painter, QRect(QPoint(), size), Qt::AlignCenter, mode);
-                            return image;
-                        };
-                        QVERIFY2(painted(ours) == painted(qts), qPrintable(where));
+                            where.constData());
+                        QVERIFY2(
+                            painted(ours, size, ratio, mode) == painted(qts, size, ratio, mode),
+                            where.constData());
                     }
-                }
-            }
         }
     }
 
