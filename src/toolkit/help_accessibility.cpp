@@ -2,8 +2,8 @@
 #include "toolkit/help_accessibility.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/accessible_text.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBlock>
@@ -112,11 +112,11 @@ private:
 };
 
 // The help text as a document: its text to read by line, its links as links.
-class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class DocumentAccessible : public AccessibleText
 {
 public:
     explicit DocumentAccessible(QTextBrowser *browser)
-        : QAccessibleWidget(browser, QAccessible::Document)
+        : AccessibleText(browser, QAccessible::Document)
     {
         // A caret to read by, only for those who asked for this interface.
         browser->setTextInteractionFlags(
@@ -143,16 +143,11 @@ public:
 
     QTextBrowser *browser() const { return static_cast<QTextBrowser *>(widget()); }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    QString spokenText() const override { return browser()->document()->toPlainText(); }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = AccessibleText::state();
         state.readOnly = true;
         state.multiLine = true;
         state.selectableText = true;
@@ -181,7 +176,6 @@ public:
         }
     }
     int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override
     {
         QTextCursor cursor = browser()->textCursor();
@@ -202,8 +196,6 @@ public:
         cursor.setPosition(position);
         browser()->setTextCursor(cursor);
     }
-    QString text(int start, int end) const override { return plainText().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(plainText().size()); }
     QRect characterRect(int offset) const override
     {
         QTextCursor cursor(browser()->document());
@@ -215,19 +207,8 @@ public:
     {
         return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
     }
-    void scrollToSubstring(int start, int) override { setCursorPosition(start); }
-    QString attributes(int offset, int *start, int *end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        if (offset < 0 || offset > *end)
-            *start = *end = -1;
-        return {};
-    }
 
 private:
-    QString plainText() const { return browser()->document()->toPlainText(); }
-
     void dropLinks()
     {
         m_focusedLink = nullptr;
