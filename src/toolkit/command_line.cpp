@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
+#include "toolkit/version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -70,7 +71,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(help))
         return { CommandLine::Action::Help, qs(msg::commandLine::help) };
     if (parser.isSet(version))
-        return { CommandLine::Action::Version, qs(msg::commandLine::version) };
+        return { CommandLine::Action::Version,
+            qs(core::msg::fillIn(msg::commandLine::version, programVersion)) };
     return {};
 }
 

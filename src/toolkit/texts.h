@@ -51,7 +51,8 @@ inline constexpr std::string_view tooLarge
 
 // Command line (our own texts); each ends its last line.
 namespace commandLine {
-inline constexpr std::string_view version = "lorvane 1.0\n";
+// "%s": the program's version.
+inline constexpr std::string_view version = "lorvane %s\n";
 inline constexpr std::string_view help
     = "Utilisation : lorvane [options]\n"
       "Calculatrice d'heures et de durées : ouvre la fenêtre principale de Lorvane.\n"
