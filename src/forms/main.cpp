@@ -4,6 +4,7 @@
 #include "texts.h"
 #include "toolkit/application.h"
 #include "toolkit/command_line.h"
+#include "toolkit/display_check.h"
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
 
@@ -15,14 +16,14 @@ int main(int argc, char **argv)
 {
     namespace toolkit = lorvane::toolkit;
     using Action = toolkit::CommandLine::Action;
-    // Help and version need no display: answered before Qt starts. An option unknown here may
-    // be one of Qt's own, which the application object takes out.
-    if (const auto early = toolkit::parseCommandLine(toolkit::argumentList(argc, argv));
-        early.action == Action::Help || early.action == Action::Version)
-        return toolkit::answerCommandLine(early);
-    toolkit::Application app(argc, argv);
-    if (const auto line = toolkit::parseCommandLine(app.arguments()); line.action != Action::Run)
+    // Every option that ends the program is answered here, before the application object
+    // exists: such options need no display, and no window system is reached for them.
+    if (const auto line = toolkit::parseCommandLine(toolkit::argumentList(argc, argv));
+        line.action != Action::Run)
         return toolkit::answerCommandLine(line);
+    toolkit::DisplayCheck displayCheck;
+    toolkit::Application app(argc, argv);
+    displayCheck.end();
     app.setTitle(toolkit::qs(lorvane::forms::msg::appTitle));
     app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
     // Lets the desktop match our windows to our menu entry and its icon.

@@ -8,11 +8,72 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace lorvane::toolkit {
 
 namespace {
+
+// The options that Qt 6 takes out of the command line (QCoreApplication, QGuiApplication,
+// QApplication and the xcb platform), each also with two dashes; a value follows as the next
+// argument, and after "=" for those marked so.
+struct QtOption
+{
+    std::string_view name;
+    enum Value { None, Next, NextOrJoined } value;
+};
+constexpr QtOption qtOptions[] = {
+    { "platform", QtOption::Next },
+    { "platformpluginpath", QtOption::Next },
+    { "platformtheme", QtOption::Next },
+    { "plugin", QtOption::Next },
+    { "qwindowgeometry", QtOption::Next },
+    { "qwindowicon", QtOption::Next },
+    { "qwindowtitle", QtOption::Next },
+    { "geometry", QtOption::Next },
+    { "icon", QtOption::Next },
+    { "title", QtOption::Next },
+    { "session", QtOption::Next },
+    { "display", QtOption::Next },
+    { "name", QtOption::Next },
+    { "visual", QtOption::Next },
+    { "style", QtOption::NextOrJoined },
+    { "stylesheet", QtOption::NextOrJoined },
+    { "qmljsdebugger", QtOption::NextOrJoined },
+    { "reverse", QtOption::None },
+    { "nograb", QtOption::None },
+    { "dograb", QtOption::None },
+    { "testability", QtOption::None },
+    { "widgetcount", QtOption::None },
+};
+
+// The arguments without Qt's options and their values; after "--" nothing is an option.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept += arguments.mid(i);
+            break;
+        }
+        // Qt reads "--name" as "-name".
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const auto isThis = [&name](const QtOption &qt) {
+            return name == qs(qt.name)
+                || (qt.value == QtOption::NextOrJoined
+                    && name.startsWith(qs(qt.name) + QLatin1Char('=')));
+        };
+        const auto *option = std::find_if(std::begin(qtOptions), std::end(qtOptions), isThis);
+        if (!argument.startsWith(QLatin1Char('-')) || option == std::end(qtOptions))
+            kept << argument;
+        else if (option->value != QtOption::None && !name.contains(QLatin1Char('=')))
+            ++i;
+    }
+    return kept;
+}
 
 // The first option in arguments, as typed up to any "=value", that names one of names (and has
 // a value when withValue); the parser reports names without their dashes.
@@ -60,13 +121,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
 
-    if (!parser.parse(arguments)) {
+    const QStringList ours = withoutQtOptions(arguments);
+    if (!parser.parse(ours)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
             return error(
-                msg::commandLine::unknownOption, typedOption(arguments, unknown.mid(0, 1), false));
+                msg::commandLine::unknownOption, typedOption(ours, unknown.mid(0, 1), false));
         // The only other failure: a value given to one of our options, which take none.
         return error(msg::commandLine::unexpectedValue,
-            typedOption(arguments, help.names() + version.names(), true));
+            typedOption(ours, help.names() + version.names(), true));
     }
     if (parser.isSet(help))
         return { CommandLine::Action::Help, qs(msg::commandLine::help) };

@@ -18,8 +18,10 @@ struct CommandLine
 // The arguments as the program received them, its name first.
 QStringList argumentList(int argc, char **argv);
 
-// Reads the program's own options (-h/--help, -v/--version) from arguments, its name first.
-// Qt's own options count as unknown: take them out first (the application object does).
+// Reads the program's own options (-h/--help, -v/--version) from arguments, its name first,
+// passing over Qt's own (-platform offscreen, -style=fusion...), which the application object
+// takes. Needs no application object: an option that ends the program is answered before the
+// window system is reached.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Prints the text of a command line on its stream; returns the exit status: 1 after an error,

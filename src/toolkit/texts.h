@@ -69,6 +69,10 @@ inline constexpr std::string_view unknownOption = "lorvane : option inconnue « 
 inline constexpr std::string_view unexpectedValue
     = "lorvane : l'option « %s » ne prend pas de valeur\n"
       "Pour la liste des options : lorvane --help\n";
+// Without options, where no window system can be reached.
+inline constexpr std::string_view noDisplay
+    = "lorvane : impossible d'ouvrir la fenêtre : aucun affichage graphique (X11 ou Wayland) "
+      "n'est accessible\n";
 } // namespace commandLine
 
 } // namespace lorvane::toolkit::msg

@@ -53,8 +53,17 @@ private slots:
             << QStringList { "-x" } << error << filled(msg::unknownOption, "-x");
         QTest::newRow("unknown with a value, beside help") << QStringList { "--help",
             "--size=2" } << error << filled(msg::unknownOption, "--size");
-        QTest::newRow("Qt's own, not taken out") << QStringList { "-platform",
-            "offscreen" } << error << filled(msg::unknownOption, "-platform");
+        QTest::newRow("Qt's own, passed over") << QStringList { "-platform", "offscreen",
+            "--style=fusion", "-reverse", "--stylesheet", "a.qss" }
+                                               << run << QString();
+        QTest::newRow("Qt's value that looks like ours")
+            << QStringList { "-title", "-v" } << run << QString();
+        QTest::newRow("ours after Qt's")
+            << QStringList { "-style", "fusion", "-v" } << int(Action::Version) << version;
+        QTest::newRow("unknown after Qt's")
+            << QStringList { "-reverse", "-x" } << error << filled(msg::unknownOption, "-x");
+        QTest::newRow("Qt's name with a value it takes apart")
+            << QStringList { "-reverse=1" } << error << filled(msg::unknownOption, "-reverse");
         QTest::newRow("a value to ours") << QStringList { "-h", "--version=2" } << error
                                          << filled(msg::unexpectedValue, "--version");
     }
@@ -69,35 +78,56 @@ private slots:
         QCOMPARE(line.text, text);
     }
 
-    // The program itself: it answers and exits, and never reaches its window.
+    // The program itself, with a display (offscreen) and with none at all: it answers and
+    // exits, and never reaches its window; without a display it says it needs one.
     void programAnswersAndExits_data()
     {
+        QTest::addColumn<bool>("display");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("version") << QStringList { "--version" } << 0 << version << QString();
-        QTest::newRow("help") << QStringList { "-h" } << 0 << toolkit::qs(msg::help) << QString();
-        QTest::newRow("after Qt's options") << QStringList { "-platform", "offscreen", "-style",
-            "fusion", "-v" } << 0 << version << QString();
-        QTest::newRow("unknown") << QStringList { "--bogus" } << 1 << QString()
-                                 << filled(msg::unknownOption, "--bogus");
-        QTest::newRow("unknown after Qt's options") << QStringList { "-reverse",
-            "-x" } << 1 << QString() << filled(msg::unknownOption, "-x");
+        for (const bool display : { true, false }) {
+            const auto row = [display](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", display ? "offscreen" : "no display", name)
+                    << display;
+            };
+            row("version") << QStringList { "--version" } << 0 << version << QString();
+            row("help") << QStringList { "-h" } << 0 << toolkit::qs(msg::help) << QString();
+            row("after Qt's options") << QStringList { "-platform", "offscreen", "-style", "fusion",
+                "-v" } << 0 << version << QString();
+            row("unknown") << QStringList { "--bogus" } << 1 << QString()
+                           << filled(msg::unknownOption, "--bogus");
+            row("unknown short") << QStringList { "-x" } << 1 << QString()
+                                 << filled(msg::unknownOption, "-x");
+            row("a value to ours") << QStringList { "--help=3" } << 1 << QString()
+                                   << filled(msg::unexpectedValue, "--help");
+        }
+        QTest::newRow("no display, no options")
+            << false << QStringList() << 1 << QString() << toolkit::qs(msg::noDisplay);
     }
     void programAnswersAndExits()
     {
+        QFETCH(bool, display);
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        QProcess program;
-        // Qt warns on standard error when the session gives it no runtime folder.
+        // A runtime folder of its own: Qt warns without one, and a Wayland compositor's socket
+        // in the user's would be a display.
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (display) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            // Qt's own choice of platform, with nothing to connect to.
+            for (const char *name :
+                { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
+                environment.remove(QLatin1String(name));
+        }
+        QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(LORVANE_PROGRAM), arguments);
         QVERIFY(program.waitForFinished());
@@ -105,22 +135,6 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), out);
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
-    }
-
-    void helpAndVersionNeedNoDisplay()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        for (const char *option : { "--help", "--version" }) {
-            QProcess program;
-            program.setProcessEnvironment(environment);
-            program.start(QStringLiteral(LORVANE_PROGRAM), { QLatin1String(option) });
-            QVERIFY(program.waitForFinished());
-            QCOMPARE(program.exitCode(), 0);
-            QVERIFY2(!program.readAllStandardOutput().isEmpty(), option);
-        }
     }
 };
 
