@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/text_rules.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_sink.h"
 #include "toolkit/qt_text.h"
@@ -161,6 +162,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
         return true;
     // The last net: no exception may cross Qt's event loop.
     try {
+        if (clickOnAccessKey(receiver, event))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
         showException(error);

@@ -3,6 +3,7 @@
 
 #include "toolkit/form.h"
 
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -58,6 +59,21 @@ void drawButtonPicture(QPushButton *button, const char *name, int size)
 {
     button->setIcon(picture(name));
     button->setIconSize(QSize(size, size));
+}
+
+bool clickOnAccessKey(QObject *receiver, QEvent *event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(receiver);
+    const auto *key = static_cast<QShortcutEvent *>(event);
+    // A letter that several controls share only moves the focus among them, as Qt does.
+    if (!button || key->isAmbiguous() || key->key() != button->shortcut())
+        return false;
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
 }
 
 } // namespace lorvane::toolkit

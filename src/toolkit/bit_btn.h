@@ -31,4 +31,8 @@ void setButtonPicture(QPushButton *button, const char *name, int size = 16);
 // The same at once.
 void drawButtonPicture(QPushButton *button, const char *name, int size = 16);
 
+// Clicks the button that an access key names, at once, and returns true; false for any other
+// event. Qt's own buttons draw themselves pressed and click 100 ms later.
+bool clickOnAccessKey(QObject *receiver, QEvent *event);
+
 } // namespace lorvane::toolkit

@@ -8,6 +8,7 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -69,7 +70,11 @@ Form::Form(QWidget *parent)
     : QMainWindow(parent)
 { }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // The focus moves on while Qt takes the window down, after this object's members are gone.
+    disconnect(qApp, &QApplication::focusChanged, this, &Form::frameDefaultButton);
+}
 
 void Form::setClientArea(int width, int height, Border border)
 {
@@ -110,9 +115,13 @@ void Form::setVisible(bool visible)
             });
         }
         m_firstFramePending = true;
-        // A focused button answers Enter itself, also where the window has no default button.
-        for (QPushButton *each : findChildren<QPushButton *>())
-            each->setAutoDefault(true);
+        // The default frame goes with the focus to a button and back to the default button
+        // when the focus leaves the buttons; the focused button answers Enter itself.
+        for (QPushButton *each : findChildren<QPushButton *>()) {
+            if (each->window() == this)
+                m_buttons.push_back(each);
+        }
+        connect(qApp, &QApplication::focusChanged, this, &Form::frameDefaultButton);
         // Labels take the width of their text in the font at hand, from their given place.
         for (QLabel *label : findChildren<QLabel *>()) {
             if (!label->wordWrap() && label->pixmap().isNull())
@@ -178,7 +187,20 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::setDefaultButton(QPushButton *button)
 {
     m_defaultButton = button;
+    m_framed = button;
     button->setDefault(true);
+}
+
+void Form::frameDefaultButton()
+{
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    QPushButton *framed = m_buttons.contains(focused) ? focused : m_defaultButton;
+    if (framed == m_framed)
+        return;
+    // Each button's change of state reaches screen readers through setDefault().
+    for (QPushButton *each : std::as_const(m_buttons))
+        each->setDefault(each == framed);
+    m_framed = framed;
 }
 
 void Form::setCancelButton(QPushButton *button)

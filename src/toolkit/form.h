@@ -79,6 +79,7 @@ protected:
 
 private:
     void setThemePicture(QPushButton *button, const char *themeName, const char *ours);
+    void frameDefaultButton();
     void runAfterFirstFrame();
 
     struct Picture
@@ -98,6 +99,8 @@ private:
     ModalResult m_modalResult = ModalResult::None;
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QList<QPushButton *> m_buttons;
+    QPushButton *m_framed = nullptr;
     Placement m_placement = Placement::CentreAlways;
     bool m_shownBefore = false;
 };

@@ -114,7 +114,9 @@ class Form1Test : public QObject
             QSignalSpy clicked(button, &QPushButton::clicked);
             QTest::keyClick(
                 focus, command == Command::AltI ? Qt::Key_I : Qt::Key_S, Qt::AltModifier);
-            QVERIFY(clicked.count() == 1 || clicked.wait(2000));
+            // Clicked by the time the key is delivered, not drawn pressed on after.
+            QCOMPARE(clicked.count(), 1);
+            QVERIFY(!button->isDown());
             break;
         }
         case Command::Return:
@@ -258,6 +260,14 @@ private slots:
         QCOMPARE(child<QPushButton>("BitBtn2")->text(), QStringLiteral("&Soustraire"));
         QCOMPARE(child<QPushButton>("BitBtn3")->text(), QStringLiteral("&Aide"));
         QCOMPARE(child<QPushButton>("BitBtn4")->text(), QStringLiteral("&Quitter"));
+    }
+
+    void tabVisitsFieldsThenButtonsAndTheFrameGoesWithIt()
+    {
+        const QStringList visited = test::tabRound(Form1, 7, child<QPushButton>("BitBtn2"));
+        QCOMPARE(visited,
+            QStringList({ "MaskEdit2", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                "MaskEdit1" }));
     }
 
     void typedKeysFillTheMask_data()

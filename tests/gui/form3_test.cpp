@@ -250,18 +250,14 @@ private slots:
         QCOMPARE(action("APropos1")->text(), QStringLiteral("A &Propos"));
     }
 
+    // The window has no default button: only a focused button shows the frame.
     void tabSkipsTheReadOnlyResultFields()
     {
-        QStringList visited;
-        for (int i = 0; i < 13; ++i) {
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            visited << focus->objectName();
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
+        QCOMPARE(QApplication::focusWidget(), edit(1));
+        const QStringList visited = test::tabRound(Form3, 12, nullptr);
         QCOMPARE(visited,
-            QStringList({ "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "BitBtn1",
-                "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn7", "Edit1" }));
+            QStringList({ "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "BitBtn1", "BitBtn2",
+                "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn7", "Edit1" }));
         for (int n = 7; n <= 9; ++n) {
             QVERIFY(edit(n)->isReadOnly());
             QTest::keyClicks(edit(n), QStringLiteral("12"));
@@ -295,6 +291,46 @@ private slots:
         QTest::keyClick(
             target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(texts(), after);
+    }
+
+    // Done by the time the key is delivered: a window the command opens is already up inside it.
+    void accessKeysRunTheirCommandsAtOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QStringList>("after");
+        const QStringList typed { "1", "50", "40", "0", "20", "30" };
+        const QStringList inputs { "01", "50", "40", "00", "20", "30" };
+        const QStringList none(6, QString());
+        QTest::newRow("Alt+O adds")
+            << int(Qt::Key_O) << typed << QString() << inputs + QStringList { "02", "11", "10" };
+        QTest::newRow("Alt+U subtracts")
+            << int(Qt::Key_U) << typed << QString() << inputs + QStringList { "01", "30", "10" };
+        QTest::newRow("Alt+M opens Multiplier")
+            << int(Qt::Key_M) << none << "Multiplier" << QStringList(9, QString());
+        QTest::newRow("Alt+D opens Diviser")
+            << int(Qt::Key_D) << none << "Diviser" << QStringList(9, QString());
+    }
+    void accessKeysRunTheirCommandsAtOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, opens);
+        QFETCH(QStringList, after);
+        type(typed);
+        edit(1)->setFocus();
+        QString opened;
+        test::onModal([&](QWidget *modal) {
+            opened = modal->windowTitle();
+            modal->close();
+        });
+        QTest::keyClick(edit(1), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(opened, opens);
+        QCOMPARE(texts(), after);
+        QCOMPARE(messages(), std::vector<Message> {});
+        // The timer of onModal, when no window took it.
+        QTest::qWait(0);
     }
 
     void pastedTextHasNoLengthLimit()

@@ -7,11 +7,13 @@
 #include "toolkit/application.h"
 #include "toolkit/message_sink.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -180,6 +182,42 @@ inline QString offCentre(const QWidget *window)
         .arg(frame.y())
         .arg(expected.x())
         .arg(expected.y());
+}
+
+// The buttons of window that show the default frame; a test fails where a screen reader would
+// read another default state than the one drawn.
+inline QList<QPushButton *> framedButtons(const QWidget *window)
+{
+    QList<QPushButton *> framed;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const bool told = QAccessible::queryAccessibleInterface(button)->state().defaultButton;
+        if (told != button->isDefault())
+            QTest::qFail(qPrintable(button->objectName() + " told otherwise"), __FILE__, __LINE__);
+        if (button->isDefault())
+            framed << button;
+    }
+    return framed;
+}
+
+// Presses Tab count times from the focus at hand and returns the names of the controls reached.
+// At each, the default frame must be on the focused button, or else on defaultButton (on none
+// when null).
+inline QStringList tabRound(const QWidget *window, int count, QPushButton *defaultButton)
+{
+    QStringList visited;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        visited << focus->objectName();
+        auto *framed = qobject_cast<QPushButton *>(focus);
+        if (!framed)
+            framed = defaultButton;
+        const QList<QPushButton *> expected = framed ? QList { framed } : QList<QPushButton *> {};
+        if (framedButtons(window) != expected)
+            QTest::qFail(qPrintable("wrong default frame with the focus on " + visited.back()),
+                __FILE__, __LINE__);
+    }
+    return visited;
 }
 
 // Shows the window and makes it the active one; false when it did not get there.

@@ -257,15 +257,6 @@ struct Tally
     int calculations = 0; // commands run and checked
 };
 
-// A button whose access key was pressed. Qt clicks it from a timer 100 ms later; the monkey
-// holds that timer back and sends it itself, as one of its events, so that a replay is the same
-// at any speed.
-struct HeldClick
-{
-    QPointer<QAbstractButton> button;
-    int timerId = 0; // known once the timer has fired
-};
-
 // A field whose text the monkey watches.
 struct Tracked
 {
@@ -309,14 +300,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Timer) {
-            for (HeldClick &held : m_held) {
-                if (held.button == watched) {
-                    held.timerId = static_cast<QTimerEvent *>(event)->timerId();
-                    return true;
-                }
-            }
-        } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             auto *window = static_cast<QWidget *>(watched);
             const Layout *layout = window->isWindow() ? layoutOf(window) : nullptr;
             if (layout && !(layout->inputs.isEmpty() || isTracked(window)))
@@ -361,44 +345,13 @@ private:
         if (QWidget *top = topWindow(); top && !QApplication::activePopupWidget())
             hook(top);
         check();
-        // An access key clicks its button a moment later: that click comes before the next
-        // event. Now and then the user is quicker and does one thing in between.
-        std::erase_if(m_held, [](const HeldClick &held) { return held.button.isNull(); });
-        bool quick = false;
-        if (!m_held.empty()) {
-            quick = m_phase == Phase::Running && std::exchange(m_impatient, false);
-            if (!quick) {
-                keyClick();
-                return;
-            }
-        }
         if (m_phase == Phase::Running && m_sent >= m_events)
             m_phase = Phase::Closing;
-        const Event event = m_phase != Phase::Running ? closingStep()
-            : quick && roll(2) == 0                   ? clickAgain()
-                                                      : choose();
+        const Event event = m_phase != Phase::Running ? closingStep() : choose();
         if (m_phase == Phase::Finished)
             return;
         schedule(0);
         send(event);
-    }
-
-    // Sends the timer of the first held click once Qt has started it.
-    void keyClick()
-    {
-        if (m_held.front().timerId == 0) {
-            schedule(5);
-            return;
-        }
-        const HeldClick held = m_held.front();
-        m_held.pop_front();
-        log(QStringLiteral("   its key clicks %1").arg(describe(held.button)));
-        m_keyClickDue = true;
-        schedule(0);
-        ++m_depth;
-        QTimerEvent timer(held.timerId);
-        QCoreApplication::sendEvent(held.button, &timer);
-        --m_depth;
     }
 
     static int modalsShowing()
@@ -488,9 +441,7 @@ private:
         for (const Message &m : test::fixture()->sink.take())
             if (const QString fault = messageFault(m); !fault.isEmpty())
                 fail(fault);
-        // A command may also come from the late click of an access key pressed before.
-        const bool keyClickDue = std::exchange(m_keyClickDue, false);
-        if (!m_commanded.isEmpty() && !m_last.trigger && !keyClickDue)
+        if (!m_commanded.isEmpty() && !m_last.trigger)
             fail(QStringLiteral("%1 ran on an event that is no command")
                      .arg(m_commandNames.join(QStringLiteral(", "))));
         for (Tracked &t : m_tracked) {
@@ -810,25 +761,15 @@ private:
         event.act = [this, to = QPointer<QWidget>(target), window = QPointer<QWidget>(top), code] {
             if (to)
                 QTest::keyClick(to, code, Qt::AltModifier);
+            // The key clicks at once: no button is left drawn pressed, to be released later.
             if (!window)
                 return;
             for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-                if (button->isDown()) {
-                    m_held.push_back({ button });
-                    m_impatient = roll(6) == 0;
-                }
+                if (button->isDown())
+                    fail(QStringLiteral("%1 stays pressed after its key").arg(describe(button)));
             }
         };
         return event;
-    }
-
-    // The user clicks the button whose access key was just pressed, before the key's own click.
-    Event clickAgain()
-    {
-        QAbstractButton *button = m_held.empty() ? nullptr : m_held.back().button.data();
-        if (button && button->window() == topWindow() && button->isVisible() && button->isEnabled())
-            return click(button);
-        return choose();
     }
 
     Event shortcutEvent(QWidget *top)
@@ -980,9 +921,6 @@ private:
     std::vector<QPointer<QWidget>> m_hooked;
     QSet<const QWidget *> m_commanded;
     QStringList m_commandNames;
-    std::deque<HeldClick> m_held;
-    bool m_impatient = false;
-    bool m_keyClickDue = false;
     QElapsedTimer m_unwinding;
     QElapsedTimer m_clock;
     std::map<QString, Tally> m_tallies;

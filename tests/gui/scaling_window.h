@@ -101,11 +101,7 @@ template <typename Window> void checkFocusAndTabOrder()
     Window window;
     open(window);
     QCOMPARE(QApplication::focusWidget(), edit(window, 1));
-    QStringList visited;
-    for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
+    const QStringList visited = tabRound(&window, 6, button(window, 1));
     QCOMPARE(visited, (QStringList { "Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "Edit1" }));
 }
 
@@ -225,8 +221,8 @@ template <typename Window> void checkRunRow(Qt::Key accessKey, const QStringList
         QTest::keyClick(edit(window, 3), Qt::Key_Enter, Qt::KeypadModifier);
         break;
     case Run::AccessKey:
+        // Clicked by the time the key is delivered.
         QTest::keyClick(QApplication::focusWidget(), accessKey, Qt::AltModifier);
-        QVERIFY(clicked.count() == 1 || clicked.wait(2000));
         break;
     case Run::Click:
         QTest::mouseClick(button(window, 1), Qt::LeftButton);

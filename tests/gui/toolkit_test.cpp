@@ -23,7 +23,8 @@ using test::Message;
 
 namespace {
 
-// A small window with a field and three buttons, the middle one the default, the last the cancel.
+// A small window with a field and three buttons, the middle one the default, the last the cancel;
+// Alt+U clicks the first.
 class Sample : public toolkit::Form
 {
 public:
@@ -31,7 +32,7 @@ public:
     {
         setCentralWidget(new QWidget);
         field = new QLineEdit(centralWidget());
-        first = new QPushButton(QStringLiteral("Un"), centralWidget());
+        first = new QPushButton(QStringLiteral("&Un"), centralWidget());
         second = new QPushButton(QStringLiteral("Deux"), centralWidget());
         cancel = new QPushButton(centralWidget());
         auto *layout = new QVBoxLayout(centralWidget());
@@ -190,6 +191,39 @@ private slots:
         form.close();
     }
 
+    void accessKeyClicksItsButtonAtOnce()
+    {
+        Sample form;
+        QVERIFY(test::activate(&form));
+        form.field->setFocus();
+        QTest::keyClick(form.field, Qt::Key_U, Qt::AltModifier);
+        // Done by the time the key is delivered, and not left drawn pressed.
+        QCOMPARE(form.clicked, QStringList { "first" });
+        QVERIFY(!form.first->isDown());
+        QCOMPARE(QApplication::focusWidget(), form.field);
+        form.close();
+    }
+
+    // The frame on screen and the state screen readers read, at each stop of a Tab round.
+    void defaultFrameFollowsTheFocusAmongTheButtons()
+    {
+        Sample form;
+        QVERIFY(test::activate(&form));
+        form.field->setFocus();
+        const std::pair<QWidget *, QPushButton *> stops[] = {
+            { form.first, form.first },
+            { form.second, form.second },
+            { form.cancel, form.cancel },
+            { form.field, form.second },
+        };
+        for (const auto &[focus, framed] : stops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), focus);
+            QCOMPARE(test::framedButtons(&form), QList<QPushButton *> { framed });
+        }
+        form.close();
+    }
+
     void modalResultComesFromTheButtonsAndTheCloseBox_data()
     {
         QTest::addColumn<int>("how");
@@ -229,7 +263,8 @@ private slots:
 
     void windowUnderAModalOneDoesNotActOnALateClick()
     {
-        // An access key clicks its button a moment later, when a modal window may be up.
+        // A click may come late, when a modal window is up: a screen reader's press action
+        // clicks 100 ms after it asked.
         Sample below;
         struct Receiver : QWidget
         {
