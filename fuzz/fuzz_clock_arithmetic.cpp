@@ -41,18 +41,27 @@ bool referenceInClockRange(const core::TimeTriple &t)
     return t.hours >= 0 && t.minutes >= 0 && t.minutes <= 59 && t.seconds >= 0 && t.seconds <= 59;
 }
 
-core::Outcome refused(core::Refusal why)
+template <typename Refusal> core::Outcome<Refusal> refused(Refusal why)
 {
     return { why, {} };
 }
 
-// A non-negative number of seconds split into hours, minutes and seconds.
-core::Outcome split(Wide seconds)
+// A non-negative number of seconds split into hours, minutes and seconds, as any calculation's
+// outcome.
+struct Split
+{
+    core::ClockResult result;
+    template <typename Refusal> operator core::Outcome<Refusal>() const
+    {
+        return { std::nullopt, result };
+    }
+};
+
+Split split(Wide seconds)
 {
     require(seconds >= 0 && seconds / 3600 <= INT64_MAX, "reference result fits the hours field");
-    return { std::nullopt,
-        { static_cast<std::int64_t>(seconds / 3600), static_cast<std::int32_t>(seconds / 60 % 60),
-            static_cast<std::int32_t>(seconds % 60) } };
+    return { { static_cast<std::int64_t>(seconds / 3600),
+        static_cast<std::int32_t>(seconds / 60 % 60), static_cast<std::int32_t>(seconds % 60) } };
 }
 
 std::string shown(const core::TimeTriple &t)
@@ -61,8 +70,9 @@ std::string shown(const core::TimeTriple &t)
         + std::to_string(t.seconds);
 }
 
-void check(const core::Outcome &actual, const core::Outcome &expected, const char *what,
-    const std::string &operands)
+template <typename Refusal>
+void check(const core::Outcome<Refusal> &actual, const core::Outcome<Refusal> &expected,
+    const char *what, const std::string &operands)
 {
     require(actual.refusal == expected.refusal, what, operands + " refusal");
     require(actual.result == expected.result, what, operands + " result");
@@ -79,14 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         *field = number(input);
     const std::int32_t n = number(input);
     const std::string operands = shown(a) + ", " + shown(b) + ", " + std::to_string(n);
-    using core::Refusal;
+    using core::AddRefusal;
+    using core::DivideRefusal;
+    using core::MultiplyRefusal;
+    using core::SubtractRefusal;
 
-    core::Outcome sum = refused(Refusal::OutOfClockRange);
-    core::Outcome difference = refused(Refusal::OutOfClockRange);
+    core::Outcome<AddRefusal> sum = refused(AddRefusal::OutOfClockRange);
+    core::Outcome<SubtractRefusal> difference = refused(SubtractRefusal::OutOfClockRange);
     if (referenceInClockRange(a) && referenceInClockRange(b)) {
         sum = split(total(a) + total(b));
-        difference
-            = total(a) < total(b) ? refused(Refusal::SecondTimeLater) : split(total(a) - total(b));
+        if (total(a) < total(b))
+            difference = refused(SubtractRefusal::SecondTimeLater);
+        else
+            difference = split(total(a) - total(b));
     }
     check(core::addTimes(a, b), sum, "addTimes", operands);
     check(core::subtractTimes(a, b), difference, "subtractTimes", operands);
@@ -94,24 +109,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool negative = a.hours < 0 || a.minutes < 0 || a.seconds < 0;
     const bool above59 = a.minutes > 59 || a.seconds > 59;
 
-    core::Outcome product;
+    core::Outcome<MultiplyRefusal> product;
     if (negative)
-        product = refused(Refusal::NegativeTime);
+        product = refused(MultiplyRefusal::NegativeTime);
     else if (n < 0)
-        product = refused(Refusal::NegativeFactor);
+        product = refused(MultiplyRefusal::NegativeFactor);
     else if (above59)
-        product = refused(Refusal::MinutesOrSecondsAbove59);
+        product = refused(MultiplyRefusal::MinutesOrSecondsAbove59);
     else
         product = split(total(a) * n);
     check(core::multiplyTime(a, n), product, "multiplyTime", operands);
 
-    core::Outcome quotient;
+    core::Outcome<DivideRefusal> quotient;
     if (negative)
-        quotient = refused(Refusal::NegativeTime);
+        quotient = refused(DivideRefusal::NegativeTime);
     else if (above59)
-        quotient = refused(Refusal::MinutesOrSecondsAbove59);
+        quotient = refused(DivideRefusal::MinutesOrSecondsAbove59);
     else if (n <= 0)
-        quotient = refused(Refusal::DivisorNotPositive);
+        quotient = refused(DivideRefusal::DivisorNotPositive);
     else
         quotient = split(total(a) / n);
     check(core::divideTime(a, n), quotient, "divideTime", operands);

@@ -4,24 +4,22 @@
 namespace lorvane::core {
 namespace {
 
-Outcome refusal(Refusal why)
+template <typename Refusal> Outcome<Refusal> refusal(Refusal why)
 {
-    return Outcome { why, ClockResult {} };
+    return { why, ClockResult {} };
 }
 
-Outcome accepted(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
+ClockResult accepted(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
 {
-    return Outcome { std::nullopt,
-        ClockResult {
-            hours, static_cast<std::int32_t>(minutes), static_cast<std::int32_t>(seconds) } };
+    return { hours, static_cast<std::int32_t>(minutes), static_cast<std::int32_t>(seconds) };
 }
 
 } // namespace
 
-Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
+Outcome<AddRefusal> addTimes(const TimeTriple &first, const TimeTriple &second)
 {
     if (!inClockRange(first) || !inClockRange(second))
-        return refusal(Refusal::OutOfClockRange);
+        return refusal(AddRefusal::OutOfClockRange);
     // Within the clock range one carry each is enough: seconds <= 118, minutes <= 119.
     std::int64_t seconds = first.seconds + second.seconds;
     std::int64_t minutes = first.minutes + second.minutes;
@@ -34,13 +32,13 @@ Outcome addTimes(const TimeTriple &first, const TimeTriple &second)
         minutes -= 60;
         ++hours;
     }
-    return accepted(hours, minutes, seconds);
+    return { std::nullopt, accepted(hours, minutes, seconds) };
 }
 
-Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
+Outcome<SubtractRefusal> subtractTimes(const TimeTriple &first, const TimeTriple &second)
 {
     if (!inClockRange(first) || !inClockRange(second))
-        return refusal(Refusal::OutOfClockRange);
+        return refusal(SubtractRefusal::OutOfClockRange);
     TimeTriple from = first;
     if (second.seconds > from.seconds) {
         from.seconds += 60;
@@ -52,19 +50,20 @@ Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second)
     }
     // After the borrows this holds exactly when first is the shorter time; equal times pass.
     if (from.hours < second.hours)
-        return refusal(Refusal::SecondTimeLater);
-    return accepted(
-        from.hours - second.hours, from.minutes - second.minutes, from.seconds - second.seconds);
+        return refusal(SubtractRefusal::SecondTimeLater);
+    return { std::nullopt,
+        accepted(from.hours - second.hours, from.minutes - second.minutes,
+            from.seconds - second.seconds) };
 }
 
-Outcome multiplyTime(const TimeTriple &time, std::int32_t factor)
+Outcome<MultiplyRefusal> multiplyTime(const TimeTriple &time, std::int32_t factor)
 {
     if (time.hours < 0 || time.minutes < 0 || time.seconds < 0)
-        return refusal(Refusal::NegativeTime);
+        return refusal(MultiplyRefusal::NegativeTime);
     if (factor < 0)
-        return refusal(Refusal::NegativeFactor);
+        return refusal(MultiplyRefusal::NegativeFactor);
     if (time.minutes > 59 || time.seconds > 59)
-        return refusal(Refusal::MinutesOrSecondsAbove59);
+        return refusal(MultiplyRefusal::MinutesOrSecondsAbove59);
     // Each product is below 2^62 and the carries are small, so nothing overflows.
     std::int64_t seconds = std::int64_t { time.seconds } * factor;
     std::int64_t minutes = std::int64_t { time.minutes } * factor;
@@ -73,21 +72,21 @@ Outcome multiplyTime(const TimeTriple &time, std::int32_t factor)
     seconds %= 60;
     hours += minutes / 60;
     minutes %= 60;
-    return accepted(hours, minutes, seconds);
+    return { std::nullopt, accepted(hours, minutes, seconds) };
 }
 
-Outcome divideTime(const TimeTriple &time, std::int32_t divisor)
+Outcome<DivideRefusal> divideTime(const TimeTriple &time, std::int32_t divisor)
 {
     if (time.hours < 0 || time.minutes < 0 || time.seconds < 0)
-        return refusal(Refusal::NegativeTime);
+        return refusal(DivideRefusal::NegativeTime);
     if (time.minutes > 59 || time.seconds > 59)
-        return refusal(Refusal::MinutesOrSecondsAbove59);
+        return refusal(DivideRefusal::MinutesOrSecondsAbove59);
     if (divisor <= 0)
-        return refusal(Refusal::DivisorNotPositive);
+        return refusal(DivideRefusal::DivisorNotPositive);
     const std::int64_t total
         = std::int64_t { time.hours } * 3600 + time.minutes * 60 + time.seconds;
     const std::int64_t quotient = total / divisor;
-    return accepted(quotient / 3600, quotient / 60 % 60, quotient % 60);
+    return { std::nullopt, accepted(quotient / 3600, quotient / 60 % 60, quotient % 60) };
 }
 
 } // namespace lorvane::core

@@ -22,19 +22,29 @@ struct ClockResult
     bool operator==(const ClockResult &) const = default;
 };
 
-// Why a calculation refused its operands: the first of its checks that failed.
-enum class Refusal {
+// Why each calculation refused its operands: the first of its checks that failed. Each has its
+// own, so that a window's switch over them names every case and no other.
+enum class AddRefusal {
     OutOfClockRange, // a time with negative hours, or minutes or seconds outside 0..59
-    SecondTimeLater, // a subtraction whose first time is the shorter
+};
+enum class SubtractRefusal {
+    OutOfClockRange, // a time with negative hours, or minutes or seconds outside 0..59
+    SecondTimeLater, // the first time is the shorter
+};
+enum class MultiplyRefusal {
     NegativeTime, // a negative hours, minutes or seconds field
-    NegativeFactor, // a multiplication by less than 0
+    NegativeFactor, // a factor below 0
     MinutesOrSecondsAbove59, // minutes or seconds above 59
-    DivisorNotPositive, // a division by 0 or less
+};
+enum class DivideRefusal {
+    NegativeTime, // a negative hours, minutes or seconds field
+    MinutesOrSecondsAbove59, // minutes or seconds above 59
+    DivisorNotPositive, // a divisor of 0 or less
 };
 
 // What a calculation gives: why it refused, or nothing, and the result to write (0, 0, 0 when
 // refused).
-struct Outcome
+template <typename Refusal> struct Outcome
 {
     std::optional<Refusal> refusal;
     ClockResult result;
@@ -44,19 +54,19 @@ struct Outcome
 
 // first + second with carry, hours unbounded (64 bits). Refuses with OutOfClockRange unless
 // both are inClockRange. Never throws.
-Outcome addTimes(const TimeTriple &first, const TimeTriple &second);
+Outcome<AddRefusal> addTimes(const TimeTriple &first, const TimeTriple &second);
 
 // first - second with borrow. Refuses with OutOfClockRange unless both are inClockRange, then
 // with SecondTimeLater when first is the shorter. Never throws.
-Outcome subtractTimes(const TimeTriple &first, const TimeTriple &second);
+Outcome<SubtractRefusal> subtractTimes(const TimeTriple &first, const TimeTriple &second);
 
 // time x factor, exact in 64 bits, with carry. Checks in this order: NegativeTime,
 // NegativeFactor, MinutesOrSecondsAbove59. A factor of 0 is accepted. Never throws.
-Outcome multiplyTime(const TimeTriple &time, std::int32_t factor);
+Outcome<MultiplyRefusal> multiplyTime(const TimeTriple &time, std::int32_t factor);
 
 // The whole seconds of time / divisor (the remainder below one second dropped), split into
 // hours, minutes and seconds. Checks in this order: NegativeTime, MinutesOrSecondsAbove59,
 // DivisorNotPositive. Never throws.
-Outcome divideTime(const TimeTriple &time, std::int32_t divisor);
+Outcome<DivideRefusal> divideTime(const TimeTriple &time, std::int32_t divisor);
 
 } // namespace lorvane::core

@@ -26,17 +26,26 @@ TForm3 *Form3 = nullptr;
 
 namespace {
 
-// This window's words for why an addition or a subtraction refused.
-std::string_view refusalText(core::Refusal refusal)
+// This window's words for why an addition or a subtraction refused. Past the switch, only a value
+// that names no refusal.
+std::string_view refusalText(core::AddRefusal refusal)
 {
     switch (refusal) {
-    case core::Refusal::OutOfClockRange:
+    case core::AddRefusal::OutOfClockRange:
         return msg::rangeError;
-    case core::Refusal::SecondTimeLater:
-        return msg::orderError;
-    default:
-        return toolkit::msg::unknownError; // not a refusal of these calculations
     }
+    return toolkit::msg::unknownError;
+}
+
+std::string_view refusalText(core::SubtractRefusal refusal)
+{
+    switch (refusal) {
+    case core::SubtractRefusal::OutOfClockRange:
+        return msg::rangeError;
+    case core::SubtractRefusal::SecondTimeLater:
+        return msg::orderError;
+    }
+    return toolkit::msg::unknownError;
 }
 
 } // namespace

@@ -15,19 +15,19 @@ TForm4 *Form4 = nullptr;
 
 namespace {
 
-// This window's words for why a multiplication refused.
-std::string_view refusalText(core::Refusal refusal)
+// This window's words for why a multiplication refused. Past the switch, only a value that names
+// no refusal.
+std::string_view refusalText(core::MultiplyRefusal refusal)
 {
     switch (refusal) {
-    case core::Refusal::NegativeTime:
+    case core::MultiplyRefusal::NegativeTime:
         return msg::negativeTime;
-    case core::Refusal::NegativeFactor:
+    case core::MultiplyRefusal::NegativeFactor:
         return msg::negativeFactor;
-    case core::Refusal::MinutesOrSecondsAbove59:
+    case core::MultiplyRefusal::MinutesOrSecondsAbove59:
         return msg::above59;
-    default:
-        return toolkit::msg::unknownError; // not a refusal of this calculation
     }
+    return toolkit::msg::unknownError;
 }
 
 } // namespace

@@ -15,19 +15,19 @@ TForm5 *Form5 = nullptr;
 
 namespace {
 
-// This window's words for why a division refused.
-std::string_view refusalText(core::Refusal refusal)
+// This window's words for why a division refused. Past the switch, only a value that names no
+// refusal.
+std::string_view refusalText(core::DivideRefusal refusal)
 {
     switch (refusal) {
-    case core::Refusal::NegativeTime:
+    case core::DivideRefusal::NegativeTime:
         return msg::negativeTime;
-    case core::Refusal::MinutesOrSecondsAbove59:
+    case core::DivideRefusal::MinutesOrSecondsAbove59:
         return msg::outOfRange;
-    case core::Refusal::DivisorNotPositive:
+    case core::DivideRefusal::DivisorNotPositive:
         return msg::divisorNotPositive;
-    default:
-        return toolkit::msg::unknownError; // not a refusal of this calculation
     }
+    return toolkit::msg::unknownError;
 }
 
 } // namespace

@@ -42,16 +42,20 @@ void ScalingForm::setUpControls(const Controls &controls, std::string_view numbe
     toolkit::describeButtons(this);
 }
 
-void ScalingForm::runScaling(Scale scale, toolkit::RefusalText refusalText,
+ScalingForm::Operands ScalingForm::readOperands(
     std::string_view inputError, std::string_view inputErrorCaption) const
 {
     const Controls &c = m_controls;
     toolkit::normalizeFields(
         { c.hours, c.minutes, c.seconds, c.number }, inputError, inputErrorCaption);
+    // Separate statements: the time is read, and fails, before the number.
     const core::TimeTriple time = toolkit::readTimeFields(c.hours, c.minutes, c.seconds);
-    const std::int32_t number = toolkit::readIntegerField(c.number);
-    toolkit::writeOutcomeFields(
-        scale(time, number), refusalText, c.resultHours, c.resultMinutes, c.resultSeconds);
+    return { time, toolkit::readIntegerField(c.number) };
+}
+
+void ScalingForm::finishScaling() const
+{
+    const Controls &c = m_controls;
     toolkit::padSingleDigitFields(
         { c.hours, c.minutes, c.seconds, c.resultHours, c.resultMinutes, c.resultSeconds });
     toolkit::announceResult(c.resultHours, c.resultMinutes, c.resultSeconds);

@@ -37,7 +37,6 @@ protected:
         QLabel *numberPromptEnd;
         QLabel *rangeNote;
     };
-    using Scale = lorvane::core::Outcome (*)(const lorvane::core::TimeTriple &, std::int32_t);
 
     // Reported to screen readers as a dialog.
     explicit ScalingForm(QWidget *parent = nullptr);
@@ -51,9 +50,29 @@ protected:
     // convert is told in a captioned box of inputError and inputErrorCaption), read again
     // unguarded, scaled, the outcome shown (a refusal in the window's words) and written, then
     // single digits zero-filled.
-    void runScaling(Scale scale, lorvane::toolkit::RefusalText refusalText,
-        std::string_view inputError, std::string_view inputErrorCaption) const;
+    template <typename Refusal>
+    void runScaling(
+        lorvane::core::Outcome<Refusal> (*scale)(const lorvane::core::TimeTriple &, std::int32_t),
+        std::string_view (*refusalText)(Refusal), std::string_view inputError,
+        std::string_view inputErrorCaption) const
+    {
+        const Operands operands = readOperands(inputError, inputErrorCaption);
+        const Controls &c = m_controls;
+        lorvane::toolkit::writeOutcomeFields(scale(operands.time, operands.number), refusalText,
+            c.resultHours, c.resultMinutes, c.resultSeconds);
+        finishScaling();
+    }
 
 private:
+    struct Operands
+    {
+        lorvane::core::TimeTriple time;
+        std::int32_t number;
+    };
+    // The first steps of runScaling: the fields normalised, then read again unguarded.
+    Operands readOperands(std::string_view inputError, std::string_view inputErrorCaption) const;
+    // Its last steps: single digits zero-filled, the result announced.
+    void finishScaling() const;
+
     Controls m_controls {};
 };

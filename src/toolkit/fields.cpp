@@ -45,14 +45,14 @@ core::TimeTriple readTimeFields(
     return core::readTimeTriple(utf8(hours->text()), utf8(minutes->text()), utf8(seconds->text()));
 }
 
-void writeOutcomeFields(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
-    QLineEdit *minutes, QLineEdit *seconds)
+void writeOutcomeFields(std::optional<std::string_view> refusal, const core::ClockResult &result,
+    QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds)
 {
-    if (outcome.refusal)
-        Application::instance()->showMessage(qs(refusalText(*outcome.refusal)));
-    write(seconds, core::IntegerToText(outcome.result.seconds));
-    write(minutes, core::IntegerToText(outcome.result.minutes));
-    write(hours, core::IntegerToText(outcome.result.hours));
+    if (refusal)
+        Application::instance()->showMessage(qs(*refusal));
+    write(seconds, core::IntegerToText(result.seconds));
+    write(minutes, core::IntegerToText(result.minutes));
+    write(hours, core::IntegerToText(result.hours));
 }
 
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of)

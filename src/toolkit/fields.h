@@ -6,6 +6,7 @@
 #include "core/time_fields.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,13 +25,22 @@ std::int32_t readIntegerField(const QLineEdit *field);
 core::TimeTriple readTimeFields(
     const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds);
 
-// A window's own text for why one of its calculations refused.
-using RefusalText = std::string_view (*)(core::Refusal refusal);
+// Shows refusal in the plain dialog (nothing without one), then writes result, seconds first, as
+// decimal text.
+void writeOutcomeFields(std::optional<std::string_view> refusal, const core::ClockResult &result,
+    QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds);
 
-// Shows the window's text for a refused calculation in the plain dialog (nothing when it was not
-// refused), then writes the result, seconds first, as decimal text.
-void writeOutcomeFields(const core::Outcome &outcome, RefusalText refusalText, QLineEdit *hours,
-    QLineEdit *minutes, QLineEdit *seconds);
+// The same for a calculation's outcome, a refusal told in the window's own text for it.
+template <typename Refusal>
+void writeOutcomeFields(const core::Outcome<Refusal> &outcome,
+    std::string_view (*refusalText)(Refusal), QLineEdit *hours, QLineEdit *minutes,
+    QLineEdit *seconds)
+{
+    std::optional<std::string_view> refusal;
+    if (outcome.refusal)
+        refusal = refusalText(*outcome.refusal);
+    writeOutcomeFields(refusal, outcome.result, hours, minutes, seconds);
+}
 
 // Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);

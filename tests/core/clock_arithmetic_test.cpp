@@ -12,7 +12,7 @@
 namespace lorvane::core {
 
 // Failure output: "refused (number of the refusal)" or hours:minutes:seconds.
-void PrintTo(const Outcome &outcome, std::ostream *out)
+template <typename Refusal> void PrintTo(const Outcome<Refusal> &outcome, std::ostream *out)
 {
     if (outcome.refusal)
         *out << "refused (" << static_cast<int>(*outcome.refusal) << ')';
@@ -25,33 +25,43 @@ namespace {
 
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 
-Outcome refused(Refusal why)
+template <typename Refusal> Outcome<Refusal> refused(Refusal why)
 {
-    return Outcome { why, {} };
+    return { why, {} };
 }
 
-Outcome gives(std::int64_t hours, std::int32_t minutes, std::int32_t seconds)
+// A result, which every calculation's outcome may hold.
+struct Gives
 {
-    return Outcome { std::nullopt, { hours, minutes, seconds } };
-}
-
-struct TwoTimesCase
-{
-    TimeTriple first, second;
-    Outcome expected;
+    ClockResult result;
+    template <typename Refusal> operator Outcome<Refusal>() const
+    {
+        return { std::nullopt, result };
+    }
 };
 
-struct ScalingCase
+Gives gives(std::int64_t hours, std::int32_t minutes, std::int32_t seconds)
+{
+    return { { hours, minutes, seconds } };
+}
+
+template <typename Refusal> struct TwoTimesCase
+{
+    TimeTriple first, second;
+    Outcome<Refusal> expected;
+};
+
+template <typename Refusal> struct ScalingCase
 {
     TimeTriple time;
     std::int32_t number;
-    Outcome expected;
+    Outcome<Refusal> expected;
 };
 
 TEST(AddTimes, CarriesIntoUnboundedHoursAndRefusesTimesOutOfClockRange)
 {
-    const auto range = refused(Refusal::OutOfClockRange);
-    const TwoTimesCase cases[] = {
+    const auto range = refused(AddRefusal::OutOfClockRange);
+    const TwoTimesCase<AddRefusal> cases[] = {
         { { 1, 50, 40 }, { 0, 20, 30 }, gives(2, 11, 10) },
         { { 0, 59, 59 }, { 0, 0, 1 }, gives(1, 0, 0) },
         { { 23, 59, 59 }, { 23, 59, 59 }, gives(47, 59, 58) },
@@ -74,9 +84,9 @@ TEST(AddTimes, CarriesIntoUnboundedHoursAndRefusesTimesOutOfClockRange)
 
 TEST(SubtractTimes, BorrowsAndRefusesOutOfRangeBeforeASecondTimeLater)
 {
-    const auto range = refused(Refusal::OutOfClockRange);
-    const auto order = refused(Refusal::SecondTimeLater);
-    const TwoTimesCase cases[] = {
+    const auto range = refused(SubtractRefusal::OutOfClockRange);
+    const auto order = refused(SubtractRefusal::SecondTimeLater);
+    const TwoTimesCase<SubtractRefusal> cases[] = {
         { { 1, 30, 20 }, { 1, 30, 20 }, gives(0, 0, 0) },
         { { 0, 0, 0 }, { 0, 0, 0 }, gives(0, 0, 0) },
         { { 2, 0, 0 }, { 0, 0, 1 }, gives(1, 59, 59) },
@@ -104,10 +114,10 @@ TEST(SubtractTimes, BorrowsAndRefusesOutOfRangeBeforeASecondTimeLater)
 
 TEST(MultiplyTime, CarriesExactlyIn64BitsAndChecksInItsOrder)
 {
-    const auto negativeTime = refused(Refusal::NegativeTime);
-    const auto negativeFactor = refused(Refusal::NegativeFactor);
-    const auto above59 = refused(Refusal::MinutesOrSecondsAbove59);
-    const ScalingCase cases[] = {
+    const auto negativeTime = refused(MultiplyRefusal::NegativeTime);
+    const auto negativeFactor = refused(MultiplyRefusal::NegativeFactor);
+    const auto above59 = refused(MultiplyRefusal::MinutesOrSecondsAbove59);
+    const ScalingCase<MultiplyRefusal> cases[] = {
         { { 1, 30, 45 }, 3, gives(4, 32, 15) },
         { { 0, 0, 59 }, 2, gives(0, 1, 58) },
         { { 0, 59, 59 }, 61, gives(60, 58, 59) },
@@ -137,10 +147,10 @@ TEST(MultiplyTime, CarriesExactlyIn64BitsAndChecksInItsOrder)
 
 TEST(DivideTime, GivesTheWholeSecondsOfTheExactQuotientAndChecksInItsOrder)
 {
-    const auto negativeTime = refused(Refusal::NegativeTime);
-    const auto outOfRange = refused(Refusal::MinutesOrSecondsAbove59);
-    const auto divisorNotPositive = refused(Refusal::DivisorNotPositive);
-    const ScalingCase cases[] = {
+    const auto negativeTime = refused(DivideRefusal::NegativeTime);
+    const auto outOfRange = refused(DivideRefusal::MinutesOrSecondsAbove59);
+    const auto divisorNotPositive = refused(DivideRefusal::DivisorNotPositive);
+    const ScalingCase<DivideRefusal> cases[] = {
         { { 10, 0, 0 }, 3, gives(3, 20, 0) },
         { { 3, 0, 0 }, 2, gives(1, 30, 0) },
         { { 5, 2, 0 }, 3, gives(1, 40, 40) },
@@ -206,26 +216,26 @@ TEST(ClockArithmetic, AgreesWithExactTotalSecondsOnGeneratedTimes)
             << a.hours << ':' << a.minutes << ':' << a.seconds << ", " << b.hours << ':'
             << b.minutes << ':' << b.seconds << ", " << factor << ", " << divisor);
 
-        const Outcome sum = addTimes(a, b);
+        const auto sum = addTimes(a, b);
         ASSERT_FALSE(sum.refused());
         ASSERT_TRUE(inClock(sum.result));
         ASSERT_TRUE(total(sum.result) == total(a) + total(b));
 
-        const Outcome difference = subtractTimes(a, b);
+        const auto difference = subtractTimes(a, b);
         if (total(a) < total(b)) {
-            ASSERT_EQ(difference.refusal, Refusal::SecondTimeLater);
+            ASSERT_EQ(difference.refusal, SubtractRefusal::SecondTimeLater);
         } else {
             ASSERT_FALSE(difference.refused());
             ASSERT_TRUE(inClock(difference.result));
             ASSERT_TRUE(total(difference.result) == total(a) - total(b));
         }
 
-        const Outcome product = multiplyTime(a, factor);
+        const auto product = multiplyTime(a, factor);
         ASSERT_FALSE(product.refused());
         ASSERT_TRUE(inClock(product.result));
         ASSERT_TRUE(total(product.result) == total(a) * factor);
 
-        const Outcome quotient = divideTime(a, divisor);
+        const auto quotient = divideTime(a, divisor);
         ASSERT_FALSE(quotient.refused());
         ASSERT_TRUE(inClock(quotient.result));
         const Wide q = total(quotient.result);
