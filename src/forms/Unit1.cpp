@@ -4,8 +4,8 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "core/messages.h"
 #include "core/time_of_day.h"
+#include "fields.h"
 #include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
@@ -13,7 +13,6 @@
 #include "toolkit/guard.h"
 #include "toolkit/hints.h"
 #include "toolkit/qt_text.h"
-#include "toolkit/texts.h"
 
 #include <QShowEvent>
 
@@ -133,8 +132,7 @@ void TForm1::calculate(Operation operation)
     const core::TimeOfDay result = operation == Operation::Add ? core::wrappedSum(first, second)
                                                                : core::gapBetween(first, second);
     ui->Edit1->setText(qs(core::TimeToText(result, settings)));
-    toolkit::announce(this,
-        qs(core::msg::fillIn(toolkit::msg::a11y::resultIs, toolkit::utf8(ui->Edit1->text()))));
+    forms::announceResult({ ui->Edit1 });
 }
 
 void TForm1::BitBtn1Click()

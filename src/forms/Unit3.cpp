@@ -5,11 +5,11 @@
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "fields.h"
 #include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
-#include "toolkit/fields.h"
 #include "toolkit/guard.h"
 #include "toolkit/hints.h"
 #include "toolkit/qt_text.h"
@@ -104,9 +104,9 @@ void TForm3::setUp()
     toolkit::setHint(ui->Aide1, msg::aide1Hint);
     toolkit::setHint(ui->APropos1, msg::aPropos1Hint);
 
-    toolkit::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, forms::msg::a11y::firstTime);
-    toolkit::nameTimeFields(ui->Edit4, ui->Edit5, ui->Edit6, forms::msg::a11y::secondTime);
-    toolkit::nameTimeFields(ui->Edit7, ui->Edit8, ui->Edit9, forms::msg::a11y::result);
+    forms::nameTimeFields(ui->Edit1, ui->Edit2, ui->Edit3, forms::msg::a11y::firstTime);
+    forms::nameTimeFields(ui->Edit4, ui->Edit5, ui->Edit6, forms::msg::a11y::secondTime);
+    forms::nameTimeFields(ui->Edit7, ui->Edit8, ui->Edit9, forms::msg::a11y::result);
 
     for (QLineEdit *hours : { ui->Edit1, ui->Edit4 })
         hours->setAccessibleDescription(qs(msg::label3));
@@ -218,7 +218,7 @@ void TForm3::APropos1Click()
 
 namespace {
 
-bool anyHoldsText(const toolkit::Fields &fields)
+bool anyHoldsText(const forms::Fields &fields)
 {
     return std::any_of(fields.begin(), fields.end(),
         [](const QLineEdit *field) { return !field->text().isEmpty(); });
@@ -245,32 +245,32 @@ void TForm3::launchDivide()
 
 void TForm3::add()
 {
-    toolkit::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
-    const core::TimeTriple first = toolkit::readTimeFields(ui->Edit1, ui->Edit2, ui->Edit3);
-    const core::TimeTriple second = toolkit::readTimeFields(ui->Edit4, ui->Edit5, ui->Edit6);
-    toolkit::writeOutcomeFields(
+    forms::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
+    const core::TimeTriple first = forms::readTimeFields(ui->Edit1, ui->Edit2, ui->Edit3);
+    const core::TimeTriple second = forms::readTimeFields(ui->Edit4, ui->Edit5, ui->Edit6);
+    forms::writeOutcomeFields(
         core::addTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
-    toolkit::padSingleDigitFields(allFields());
-    toolkit::announceResult(ui->Edit7, ui->Edit8, ui->Edit9);
+    forms::padSingleDigitFields(allFields());
+    forms::announceResult({ ui->Edit7, ui->Edit8, ui->Edit9 });
 }
 
 void TForm3::subtract()
 {
-    toolkit::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
-    const core::TimeTriple first = toolkit::readTimeFields(ui->Edit1, ui->Edit2, ui->Edit3);
-    const core::TimeTriple second = toolkit::readTimeFields(ui->Edit4, ui->Edit5, ui->Edit6);
-    toolkit::writeOutcomeFields(
+    forms::normalizeFields(inputFields(), msg::inputError, msg::inputErrorCaption);
+    const core::TimeTriple first = forms::readTimeFields(ui->Edit1, ui->Edit2, ui->Edit3);
+    const core::TimeTriple second = forms::readTimeFields(ui->Edit4, ui->Edit5, ui->Edit6);
+    forms::writeOutcomeFields(
         core::subtractTimes(first, second), refusalText, ui->Edit7, ui->Edit8, ui->Edit9);
-    toolkit::padSingleDigitFields(allFields());
-    toolkit::announceResult(ui->Edit7, ui->Edit8, ui->Edit9);
+    forms::padSingleDigitFields(allFields());
+    forms::announceResult({ ui->Edit7, ui->Edit8, ui->Edit9 });
 }
 
-toolkit::Fields TForm3::inputFields() const
+forms::Fields TForm3::inputFields() const
 {
     return { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 };
 }
 
-toolkit::Fields TForm3::allFields() const
+forms::Fields TForm3::allFields() const
 {
     return { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
         ui->Edit9 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/fields.h"
+#include "fields.h"
 #include "toolkit/form.h"
 
 #include <memory>
@@ -43,8 +43,8 @@ private:
     void subtract();
     void launchMultiply();
     void launchDivide();
-    lorvane::toolkit::Fields inputFields() const;
-    lorvane::toolkit::Fields allFields() const;
+    lorvane::forms::Fields inputFields() const;
+    lorvane::forms::Fields allFields() const;
 
     std::unique_ptr<Ui::TForm3> ui;
 };

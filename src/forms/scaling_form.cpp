@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scaling_form.h"
 
+#include "fields.h"
 #include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
-#include "toolkit/fields.h"
 #include "toolkit/qt_text.h"
 
 #include <QLabel>
@@ -24,10 +24,10 @@ void ScalingForm::setUpControls(const Controls &controls, std::string_view numbe
     m_controls = controls;
     toolkit::setButtonPicture(controls.action, "check", 18);
     setButtonKind(controls.cancel, toolkit::BitBtnKind::Cancel);
-    toolkit::nameTimeFields(
+    forms::nameTimeFields(
         controls.hours, controls.minutes, controls.seconds, forms::msg::a11y::time);
     controls.number->setAccessibleName(toolkit::qs(numberName));
-    toolkit::nameTimeFields(controls.resultHours, controls.resultMinutes, controls.resultSeconds,
+    forms::nameTimeFields(controls.resultHours, controls.resultMinutes, controls.resultSeconds,
         forms::msg::a11y::result);
 
     setClientArea(427, 273);
@@ -46,17 +46,17 @@ ScalingForm::Operands ScalingForm::readOperands(
     std::string_view inputError, std::string_view inputErrorCaption) const
 {
     const Controls &c = m_controls;
-    toolkit::normalizeFields(
+    forms::normalizeFields(
         { c.hours, c.minutes, c.seconds, c.number }, inputError, inputErrorCaption);
     // Separate statements: the time is read, and fails, before the number.
-    const core::TimeTriple time = toolkit::readTimeFields(c.hours, c.minutes, c.seconds);
-    return { time, toolkit::readIntegerField(c.number) };
+    const core::TimeTriple time = forms::readTimeFields(c.hours, c.minutes, c.seconds);
+    return { time, forms::readIntegerField(c.number) };
 }
 
 void ScalingForm::finishScaling() const
 {
     const Controls &c = m_controls;
-    toolkit::padSingleDigitFields(
+    forms::padSingleDigitFields(
         { c.hours, c.minutes, c.seconds, c.resultHours, c.resultMinutes, c.resultSeconds });
-    toolkit::announceResult(c.resultHours, c.resultMinutes, c.resultSeconds);
+    forms::announceResult({ c.resultHours, c.resultMinutes, c.resultSeconds });
 }

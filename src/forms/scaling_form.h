@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/clock_arithmetic.h"
-#include "toolkit/fields.h"
+#include "fields.h"
 #include "toolkit/form.h"
 
 #include <cstdint>
@@ -58,7 +58,7 @@ protected:
     {
         const Operands operands = readOperands(inputError, inputErrorCaption);
         const Controls &c = m_controls;
-        lorvane::toolkit::writeOutcomeFields(scale(operands.time, operands.number), refusalText,
+        lorvane::forms::writeOutcomeFields(scale(operands.time, operands.number), refusalText,
             c.resultHours, c.resultMinutes, c.resultSeconds);
         finishScaling();
     }

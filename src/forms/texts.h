@@ -159,8 +159,18 @@ inline constexpr std::string_view divisorNotPositive
     = "Le chiffre par lequel vous voulez diviser ne doit pas être  infèrieur ou égal à 0.";
 } // namespace form5
 
-// What the fields that no label names hold, for screen readers
+// For screen readers: the names of hours, minutes and seconds fields ("<part>, <what the fields
+// hold>"), what the fields that no label names hold, and the result said when a command has
+// written it.
 namespace a11y {
+inline constexpr std::string_view fieldOf = "%s, %s";
+inline constexpr std::string_view hours = "Heures";
+inline constexpr std::string_view minutes = "Minutes";
+inline constexpr std::string_view seconds = "Secondes";
+// Said when a command has written its result.
+inline constexpr std::string_view resultIs = "Résultat : %s";
+inline constexpr std::string_view timeSeparator = ":";
+
 inline constexpr std::string_view firstTime = "première heure";
 inline constexpr std::string_view secondTime = "deuxième heure";
 inline constexpr std::string_view time = "heure";

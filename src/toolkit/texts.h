@@ -15,18 +15,6 @@ inline constexpr std::string_view outOfMemory = "Mémoire insuffisante";
 inline constexpr std::string_view maskIncomplete
     = "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
 
-// For screen readers: the names of hours, minutes and seconds fields ("<part>, <what the fields
-// hold>"), and the result said when a command has written it.
-namespace a11y {
-inline constexpr std::string_view fieldOf = "%s, %s";
-inline constexpr std::string_view hours = "Heures";
-inline constexpr std::string_view minutes = "Minutes";
-inline constexpr std::string_view seconds = "Secondes";
-// Said when a command has written its result.
-inline constexpr std::string_view resultIs = "Résultat : %s";
-inline constexpr std::string_view timeSeparator = ":";
-} // namespace a11y
-
 // Captions of the toolkit's button kinds
 namespace kind {
 inline constexpr std::string_view help = "&Aide";

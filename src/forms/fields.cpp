@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/fields.h"
+#include "fields.h"
 
 #include "core/integer_text.h"
 #include "core/messages.h"
+#include "texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
-#include "toolkit/texts.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
-namespace lorvane::toolkit {
+namespace lorvane::forms {
+
+using toolkit::Application;
+using toolkit::qs;
+using toolkit::utf8;
 
 namespace {
 
@@ -66,12 +71,14 @@ void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, st
     seconds->setAccessibleName(name(a11y::seconds));
 }
 
-void announceResult(const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds)
+void announceResult(const Fields &fields)
 {
     namespace a11y = msg::a11y;
-    const QString separator = qs(a11y::timeSeparator);
-    const QString time = hours->text() + separator + minutes->text() + separator + seconds->text();
-    announce(hours->window(), qs(core::msg::fillIn(a11y::resultIs, utf8(time))));
+    QStringList texts;
+    for (const QLineEdit *field : fields)
+        texts << field->text();
+    const QString time = texts.join(qs(a11y::timeSeparator));
+    toolkit::announce(fields.front()->window(), qs(core::msg::fillIn(a11y::resultIs, utf8(time))));
 }
 
 void padSingleDigitFields(const Fields &fields)
@@ -80,4 +87,4 @@ void padSingleDigitFields(const Fields &fields)
         write(field, core::PadSingleDigits(utf8(field->text())));
 }
 
-} // namespace lorvane::toolkit
+} // namespace lorvane::forms

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 
-namespace lorvane::toolkit {
+namespace lorvane::forms {
 
 using Fields = std::vector<QLineEdit *>;
 
@@ -45,10 +45,11 @@ void writeOutcomeFields(const core::Outcome<Refusal> &outcome,
 // Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);
 
-// Tells the screen reader the result that the three fields now show, as one time.
-void announceResult(const QLineEdit *hours, const QLineEdit *minutes, const QLineEdit *seconds);
+// Tells the screen reader the result that the fields now show, as one time: their texts in
+// order, between time separators ("Résultat : 01:02:03").
+void announceResult(const Fields &fields);
 
 // Gives a leading zero to every field whose whole text is one digit.
 void padSingleDigitFields(const Fields &fields);
 
-} // namespace lorvane::toolkit
+} // namespace lorvane::forms
