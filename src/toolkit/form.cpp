@@ -4,6 +4,7 @@
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
+#include "toolkit/ownership.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
@@ -149,6 +150,7 @@ ModalResult Form::showModal()
         return ModalResult::None;
     m_modalResult = ModalResult::None;
     setWindowModality(Qt::ApplicationModal);
+    tieToOwner(*this);
     show();
     activateWindow();
     raise();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/message_sink.h"
 
+#include "toolkit/ownership.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
@@ -35,14 +36,15 @@ protected:
     }
 };
 
-// Boxes belong to the application, not to the window the command came from: centred on the
-// screen, not over that window, and modal to every window.
+// Boxes belong to the application: tied to its active window, yet centred on the screen, not
+// over that window, and modal to every window.
 void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
     MessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(qs(msg::dialogOk));
+    tieToOwner(box);
     box.exec();
 }
 
@@ -91,6 +93,7 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     dialog.adjustSize();
+    tieToOwner(dialog);
     centreOnScreen(dialog);
     dialog.exec();
 }

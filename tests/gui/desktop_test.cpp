@@ -232,17 +232,19 @@ private slots:
             form->hide();
         };
         // Boxes show modally: looked at from inside, then answered.
-        // Boxes belong to the program (its group leader), not to the window they came from.
+        // Boxes belong to the program's active window, here the main window.
         QString owner;
         const auto lookAtModal = [&] {
+            Form1->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
             test::onModal([&](QWidget *modal) {
                 seen = look(modal);
                 const QByteArray transientFor
                     = windowProperty(idOf(modal), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
-                const QByteArray leader
-                    = windowProperty(idOf(modal), "WM_CLIENT_LEADER", XCB_ATOM_WINDOW);
-                owner = !leader.isEmpty() && transientFor == leader ? QStringLiteral("program")
-                                                                    : QStringLiteral("a window");
+                const xcb_window_t main = idOf(Form1);
+                owner = transientFor == QByteArray(reinterpret_cast<const char *>(&main), 4)
+                    ? QStringLiteral("main window")
+                    : QStringLiteral("another window or none");
                 QTest::keyClick(modal, Qt::Key_Return);
             });
         };
@@ -294,7 +296,7 @@ private slots:
         QCOMPARE(misplaced(seen.frame, placement), QString());
         if (shown == Shown::PlainDialog || shown == Shown::CaptionedBox
             || shown == Shown::ErrorDisplay)
-            QCOMPARE(owner, QStringLiteral("program"));
+            QCOMPARE(owner, QStringLiteral("main window"));
     }
 };
 

@@ -705,7 +705,7 @@ private slots:
         bool active = false;
         test::onModal([&](QWidget *window) {
             shown = window;
-            active = QTest::qWaitForWindowActive(window);
+            active = test::waitUntilActive(window);
             modal = window->windowModality() == Qt::ApplicationModal;
             placement = test::offCentre(window);
             focus = QApplication::focusWidget();
@@ -785,7 +785,7 @@ private slots:
         QString inForm3;
         QString inForm1;
         test::onModal([&](QWidget *window) {
-            static_cast<void>(QTest::qWaitForWindowActive(window));
+            static_cast<void>(test::waitUntilActive(window));
             test::hover(button(3));
             static_cast<void>(QTest::qWaitFor(
                 [] { return status(Form3) == QStringLiteral(" Soustrait les deux heures"); }));

@@ -220,6 +220,13 @@ inline QStringList tabRound(const QWidget *window, int count, QPushButton *defau
     return visited;
 }
 
+// Waits until the window is the one that takes the keys. Not qWaitForWindowActive: Qt counts a
+// window active as soon as the window it belongs to is.
+inline bool waitUntilActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); });
+}
+
 // Shows the window and makes it the active one; false when it did not get there.
 inline bool activate(QWidget *window)
 {
@@ -228,7 +235,7 @@ inline bool activate(QWidget *window)
         return false;
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return waitUntilActive(window);
 }
 
 // The application outlives the forms: forget a hint left by the last test's pointer.
@@ -325,20 +332,30 @@ inline char *toString(const lorvane::test::Message &m)
             .arg(QLatin1String(lorvane::test::kindName(m.kind)), m.caption, m.text));
 }
 
+namespace lorvane::test {
+
+// Runs one test class under the program's own application object.
+template <typename TestClass> int runGuiTest(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkit::Application app(argc, argv);
+    app.setTitle(QStringLiteral("Lorvane"));
+    app.setTimeSettings({});
+    Fixture state;
+    fixture() = &state;
+    app.setMessageSink(&state.sink);
+    TestClass test;
+    const int result = QTest::qExec(&test, argc, argv);
+    app.setMessageSink(nullptr);
+    return result;
+}
+
+} // namespace lorvane::test
+
 // A main() that runs one test class under the program's own application object.
 #define LORVANE_GUI_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        lorvane::toolkit::Application app(argc, argv);                                             \
-        app.setTitle(QStringLiteral("Lorvane"));                                                   \
-        app.setTimeSettings({});                                                                   \
-        lorvane::test::Fixture fixture;                                                            \
-        lorvane::test::fixture() = &fixture;                                                       \
-        app.setMessageSink(&fixture.sink);                                                         \
-        TestClass test;                                                                            \
-        const int result = QTest::qExec(&test, argc, argv);                                        \
-        app.setMessageSink(nullptr);                                                               \
-        return result;                                                                             \
+        return lorvane::test::runGuiTest<TestClass>(argc, argv);                                   \
     }

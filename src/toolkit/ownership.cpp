@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/ownership.h"
+
+#include "toolkit/application.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace lorvane::toolkit {
+
+QWidget *modalOwner()
+{
+    for (QWidget *candidate : { QApplication::activeModalWidget(), QApplication::activeWindow(),
+             Application::instance()->mainForm() }) {
+        if (candidate && candidate->isVisible())
+            return candidate->window();
+    }
+    return nullptr;
+}
+
+void tieToOwner(QWidget &window)
+{
+    QWidget *owner = modalOwner();
+    if (owner == &window)
+        owner = nullptr;
+    // Wayland tells the compositor only when the window is mapped: set before it shows.
+    window.winId();
+    window.windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
+} // namespace lorvane::toolkit

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Under a Wayland compositor (run by on-wayland): what the program tells the compositor of its
+// windows, read from the client's protocol log, and how it answers the compositor's requests.
+// Headless compositors have no input seat: buttons are pressed from inside.
+#include "gui_test.h"
+
+#include "Unit1.h"
+#include "core/errors.h"
+#include "forms.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <map>
+#include <optional>
+
+using namespace lorvane;
+
+namespace {
+
+// The toplevel windows of a protocol log, in the order they were made; an object number is used
+// again once its window is gone.
+struct Toplevel
+{
+    QString title;
+    QString appId;
+    std::optional<size_t> parent;
+    std::map<QString, QString> requests;
+};
+
+std::vector<Toplevel> toplevelsInLog()
+{
+    QFile file(qEnvironmentVariable("LORVANE_PROTOCOL_LOG"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression made(QStringLiteral(R"(new id xdg_toplevel@(\d+)\))"));
+    static const QRegularExpression request(
+        QStringLiteral(R"(-> xdg_toplevel@(\d+)\.(\w+)\((.*)\)$)"));
+    static const QRegularExpression parentArgument(QStringLiteral(R"(^xdg_toplevel@(\d+)$)"));
+    std::vector<Toplevel> toplevels;
+    std::map<int, size_t> current;
+    const auto unquoted = [](const QString &argument) { return argument.mid(1).chopped(1); };
+    for (const QByteArray &bytes : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes);
+        if (const auto m = made.match(line); m.hasMatch()) {
+            current[m.captured(1).toInt()] = toplevels.size();
+            toplevels.emplace_back();
+            continue;
+        }
+        const auto m = request.match(line);
+        if (!m.hasMatch() || !current.count(m.captured(1).toInt()))
+            continue;
+        Toplevel &toplevel = toplevels[current[m.captured(1).toInt()]];
+        const QString name = m.captured(2);
+        const QString argument = m.captured(3);
+        toplevel.requests[name] = argument;
+        if (name == QLatin1String("set_title"))
+            toplevel.title = unquoted(argument);
+        else if (name == QLatin1String("set_app_id"))
+            toplevel.appId = unquoted(argument);
+        else if (name == QLatin1String("set_parent")) {
+            const auto p = parentArgument.match(argument);
+            toplevel.parent = p.hasMatch() && current.count(p.captured(1).toInt())
+                ? std::optional(current[p.captured(1).toInt()])
+                : std::nullopt;
+        } else if (name == QLatin1String("destroy"))
+            current.erase(m.captured(1).toInt());
+    }
+    return toplevels;
+}
+
+// The title of the window that the last window titled title was made the child of: empty
+// when none, "not shown" when there is no such window.
+QString ownerInLog(const QString &title)
+{
+    const std::vector<Toplevel> toplevels = toplevelsInLog();
+    for (auto each = toplevels.rbegin(); each != toplevels.rend(); ++each) {
+        if (each->title == title)
+            return each->parent ? toplevels[*each->parent].title : QString();
+    }
+    return QStringLiteral("not shown");
+}
+
+// Opens a window of the program from the window on top: a button or menu item of it by name,
+// or one of the three boxes.
+void open(QWidget *from, const QString &step)
+{
+    auto *app = toolkit::Application::instance();
+    if (step == QLatin1String("box"))
+        app->messageBox(QStringLiteral("Les valeurs entrées doivent être des nombres entiers."),
+            QStringLiteral("Erreur de saisie"));
+    else if (step == QLatin1String("dialog"))
+        app->showMessage(QStringLiteral("Il est impossible de diviser deux horaires."));
+    else if (step == QLatin1String("error"))
+        app->showException(core::ConvertError("'x' n'est pas une valeur entière correcte"));
+    else if (auto *button = from->findChild<QPushButton *>(step))
+        button->click();
+    else
+        test::child<QAction>(from, step)->trigger();
+}
+
+// Opens each window of the path from the one before, runs check on the last while they all
+// show, then closes them again.
+void openPath(QWidget *from, QStringList path, const std::function<void(QWidget *)> &check)
+{
+    if (path.isEmpty()) {
+        check(from);
+        return;
+    }
+    const QString step = path.takeFirst();
+    test::onModal([from, path, check](QWidget *modal) {
+        if (modal == from)
+            return;
+        openPath(modal, path, check);
+        modal->close();
+    });
+    open(from, step);
+}
+
+} // namespace
+
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Forms> m_forms;
+
+private slots:
+    void initTestCase()
+    {
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("not on Wayland");
+        toolkit::Application::instance()->setMessageSink(nullptr);
+    }
+
+    void init()
+    {
+        m_forms = std::make_unique<Forms>();
+        QVERIFY(QTest::qWaitForWindowExposed((Form1->show(), Form1)));
+    }
+
+    void cleanup()
+    {
+        m_forms.reset();
+        LORVANE_CHECK_NO_LEFTOVERS(QList<QWidget *> {});
+    }
+
+    void eachWindowBelongsToTheWindowItCameFrom_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("owner");
+        const auto row = [](const char *name, QStringList path, const char *title,
+                             const char *owner) {
+            QTest::newRow(name) << path << QString::fromUtf8(title) << QString::fromUtf8(owner);
+        };
+        const QString details = QStringLiteral("BitBtn5");
+        row("main window", {}, "Lorvane", "");
+        row("detailed calculator", { details }, "Lorvane (détails)", "Lorvane");
+        row("About window", { "APropos1" }, "A Propos de Lorvane", "Lorvane");
+        row("About window over the detailed calculator", { details, "APropos1" },
+            "A Propos de Lorvane", "Lorvane (détails)");
+        row("multiply window", { details, "BitBtn4" }, "Multiplier", "Lorvane (détails)");
+        row("divide window", { details, "BitBtn5" }, "Diviser", "Lorvane (détails)");
+        row("captioned box", { "box" }, "Erreur de saisie", "Lorvane");
+        row("captioned box over the multiply window", { details, "BitBtn4", "box" },
+            "Erreur de saisie", "Multiplier");
+        row("plain dialog over the detailed calculator", { details, "dialog" }, "Lorvane",
+            "Lorvane (détails)");
+        row("error display", { "error" }, "Lorvane", "Lorvane");
+    }
+    void eachWindowBelongsToTheWindowItCameFrom()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, title);
+        QFETCH(QString, owner);
+        bool checked = false;
+        openPath(Form1, path, [&](QWidget *top) {
+            QCOMPARE(top->windowTitle(), title);
+            QCOMPARE(ownerInLog(title), owner);
+            checked = true;
+        });
+        QVERIFY(checked);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The platform plugin comes with qt6-wayland: without it there is nothing to test.
+    const QDir platforms(
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (platforms.entryList({ QStringLiteral("*qwayland*") }).isEmpty()) {
+        std::puts("Qt's wayland platform is missing: skipped");
+        return 77;
+    }
+    return lorvane::test::runGuiTest<WaylandTest>(argc, argv);
+}
+
+#include "wayland_test.moc"
