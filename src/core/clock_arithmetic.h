@@ -52,6 +52,21 @@ template <typename Refusal> struct Outcome
     bool operator==(const Outcome &) const = default;
 };
 
+// a + b with carry, both with minutes and seconds in 0..59 and hours >= 0; nothing when the
+// hours pass 64 bits. Never throws.
+std::optional<ClockResult> sumOf(const ClockResult &a, const ClockResult &b);
+
+// a - b with borrow, both as for sumOf; nothing when a is the shorter. Never throws.
+std::optional<ClockResult> differenceOf(const ClockResult &a, const ClockResult &b);
+
+// a x factor with carry, a as for sumOf and factor >= 0; nothing when the hours pass 64 bits.
+// Never throws.
+std::optional<ClockResult> productOf(const ClockResult &a, std::int32_t factor);
+
+// The whole seconds of a / divisor (the remainder below one second dropped), a as for sumOf and
+// divisor >= 1. Exact for any hours. Never throws.
+ClockResult quotientOf(const ClockResult &a, std::int32_t divisor);
+
 // first + second with carry, hours unbounded (64 bits). Refuses with OutOfClockRange unless
 // both are inClockRange. Never throws.
 Outcome<AddRefusal> addTimes(const TimeTriple &first, const TimeTriple &second);

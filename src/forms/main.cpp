@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "calcul.h"
 #include "forms.h"
 #include "texts.h"
 #include "toolkit/application.h"
@@ -7,6 +8,9 @@
 #include "toolkit/display_check.h"
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
+
+#include <clocale>
+#include <iostream>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,8 +22,14 @@ int main(int argc, char **argv)
     using Action = toolkit::CommandLine::Action;
     // Every option that ends the program is answered here, before the application object
     // exists: such options need no display, and no window system is reached for them.
-    if (const auto line = toolkit::parseCommandLine(toolkit::argumentList(argc, argv));
-        line.action != Action::Run)
+    const auto line = toolkit::parseCommandLine(toolkit::argumentList(argc, argv));
+    if (line.action == Action::Calculate) {
+        // The decimal point of the user's LC_NUMERIC, as printf writes it.
+        std::setlocale(LC_NUMERIC, "");
+        return runCalcul({ toolkit::utf8(line.text), line.timesOfDay, line.decimalHours }, std::cin,
+            std::cout, std::cerr, std::localeconv()->decimal_point);
+    }
+    if (line.action != Action::Run)
         return toolkit::answerCommandLine(line);
     toolkit::DisplayCheck displayCheck;
     toolkit::Application app(argc, argv);

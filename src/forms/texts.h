@@ -159,6 +159,32 @@ inline constexpr std::string_view divisorNotPositive
     = "Le chiffre par lequel vous voulez diviser ne doit pas être  infèrieur ou égal à 0.";
 } // namespace form5
 
+// The calculations of the command line (lorvane --calcul). A refusal reads
+// "lorvane : colonne 8 : « 1:60 » : <why>", the line first when reading standard input; the
+// windows' own messages say why where one fits.
+namespace calcul {
+inline constexpr std::string_view prefix = "lorvane : ";
+// "%s": the column, counted in characters from 1; then the line and the column.
+inline constexpr std::string_view column = "colonne %s";
+inline constexpr std::string_view lineAndColumn = "ligne %s, colonne %s";
+// "%s": the text at fault, control characters shown as \xNN.
+inline constexpr std::string_view textAtFault = " : « %s » : ";
+inline constexpr std::string_view atEnd = " : à la fin : ";
+inline constexpr std::string_view empty = "l'expression est vide";
+inline constexpr std::string_view durationExpected = "une durée (H:MM:SS ou H:MM) est attendue";
+inline constexpr std::string_view operatorExpected = "un opérateur (+, -, * ou /) est attendu";
+inline constexpr std::string_view closingParenthesisExpected
+    = "cette parenthèse n'est jamais fermée";
+inline constexpr std::string_view tooDeeplyNested = "trop de parenthèses imbriquées";
+inline constexpr std::string_view unexpectedCharacter = "ce caractère n'a pas sa place ici";
+inline constexpr std::string_view malformedDuration
+    = "une durée s'écrit H:MM:SS ou H:MM, minutes et secondes en un ou deux chiffres";
+inline constexpr std::string_view hoursTooLarge = "le nombre d'heures est trop grand";
+inline constexpr std::string_view notAnInteger = "un nombre entier va de -2147483647 à 2147483647";
+inline constexpr std::string_view twoTimesExpected
+    = "deux heures de la journée jointes par + ou - sont attendues";
+} // namespace calcul
+
 // For screen readers: the names of hours, minutes and seconds fields ("<part>, <what the fields
 // hold>"), what the fields that no label names hold, and the result said when a command has
 // written it.

@@ -118,23 +118,41 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // The help text is ours, in French; the parser never prints it.
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QString());
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") }, QString());
-    parser.addOption(help);
-    parser.addOption(version);
+    const QCommandLineOption calcul(
+        { QStringLiteral("c"), QStringLiteral("calcul") }, QString(), QStringLiteral("expression"));
+    const QCommandLineOption timesOfDay(QStringLiteral("heure"), QString());
+    const QCommandLineOption decimalHours(QStringLiteral("decimal"), QString());
+    const QStringList flags
+        = help.names() + version.names() + timesOfDay.names() + decimalHours.names();
+    parser.addOptions({ help, version, calcul, timesOfDay, decimalHours });
 
     const QStringList ours = withoutQtOptions(arguments);
     if (!parser.parse(ours)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
             return error(
                 msg::commandLine::unknownOption, typedOption(ours, unknown.mid(0, 1), false));
-        // The only other failure: a value given to one of our options, which take none.
-        return error(msg::commandLine::unexpectedValue,
-            typedOption(ours, help.names() + version.names(), true));
+        // The only other failures: a value given to an option that takes none, or none to
+        // --calcul, which can only be missing as the last argument.
+        const QString last = ours.last();
+        if (calcul.names().contains(last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
+            return error(msg::commandLine::missingExpression, last);
+        return error(msg::commandLine::unexpectedValue, typedOption(ours, flags, true));
     }
     if (parser.isSet(help))
         return { CommandLine::Action::Help, qs(msg::commandLine::help) };
     if (parser.isSet(version))
         return { CommandLine::Action::Version,
             qs(core::msg::fillIn(msg::commandLine::version, programVersion)) };
+    if (parser.isSet(calcul)) {
+        const QStringList words
+            = QStringList { parser.value(calcul) } + parser.positionalArguments();
+        return { CommandLine::Action::Calculate, words.join(QLatin1Char(' ')),
+            parser.isSet(timesOfDay), parser.isSet(decimalHours) };
+    }
+    for (const QCommandLineOption *option : { &timesOfDay, &decimalHours })
+        if (parser.isSet(*option))
+            return error(
+                msg::commandLine::onlyWithCalcul, typedOption(ours, option->names(), false));
     return {};
 }
 

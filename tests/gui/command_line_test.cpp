@@ -18,6 +18,16 @@ namespace msg = toolkit::msg::commandLine;
 
 const QString version = QStringLiteral("lorvane " LORVANE_VERSION "\n");
 
+// environment as on a machine without any display: Qt's own choice of platform, with nothing to
+// connect to.
+QProcessEnvironment withoutDisplay(
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+{
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
 QString filled(std::string_view pattern, const char *option)
 {
     return toolkit::qs(core::msg::fillIn(pattern, option));
@@ -66,6 +76,18 @@ private slots:
             << QStringList { "-reverse=1" } << error << filled(msg::unknownOption, "-reverse");
         QTest::newRow("a value to ours") << QStringList { "-h", "--version=2" } << error
                                          << filled(msg::unexpectedValue, "--version");
+        QTest::newRow("a value to --heure") << QStringList { "--heure=1", "-c", "1:00" } << error
+                                            << filled(msg::unexpectedValue, "--heure");
+        const int calculate = int(Action::Calculate);
+        QTest::newRow("-c") << QStringList { "-c", "1:00" } << calculate << "1:00";
+        QTest::newRow("--calcul=, words after it joined")
+            << QStringList { "--calcul=1:00", "+", "2:00" } << calculate << "1:00 + 2:00";
+        QTest::newRow("-c takes a value that starts with -")
+            << QStringList { "-c", "-" } << calculate << "-";
+        QTest::newRow("-c without a value")
+            << QStringList { "--heure", "-c" } << error << filled(msg::missingExpression, "-c");
+        QTest::newRow("--decimal without -c")
+            << QStringList { "--decimal" } << error << filled(msg::onlyWithCalcul, "--decimal");
     }
     void readsTheProgramsOptions()
     {
@@ -76,6 +98,17 @@ private slots:
             = toolkit::parseCommandLine(QStringList { "lorvane" } + arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.text, text);
+    }
+
+    void readsTheCalculationsKind()
+    {
+        const auto line = [](const QStringList &arguments) {
+            return toolkit::parseCommandLine(QStringList { "lorvane" } + arguments);
+        };
+        QVERIFY(!line({ "-c", "1:00" }).timesOfDay);
+        QVERIFY(!line({ "-c", "1:00" }).decimalHours);
+        QVERIFY(line({ "-c", "1:00", "--heure" }).timesOfDay);
+        QVERIFY(line({ "--decimal", "-c", "1:00" }).decimalHours);
     }
 
     // The program itself, with a display (offscreen) and with none at all: it answers and
@@ -122,10 +155,7 @@ private slots:
         if (display) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         } else {
-            // Qt's own choice of platform, with nothing to connect to.
-            for (const char *name :
-                { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
-                environment.remove(QLatin1String(name));
+            environment = withoutDisplay(environment);
         }
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -135,6 +165,99 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), out);
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
+    }
+
+    // Calculations from the shell, on a machine without any display.
+    void calculatesWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const auto row = [](const char *name, QStringList arguments, int status, QString out,
+                             QString err, QByteArray input = {}) {
+            QTest::newRow(name) << arguments << input << status << out << err;
+        };
+        row("a week's durations", { "-c", "7:30 + 8:15 + 6:45" }, 0, "22:30:00\n", {});
+        row("multiplied", { "-c", "1:30:45 * 3" }, 0, "04:32:15\n", {});
+        row("divided, below the second dropped", { "-c", "10:00:00 ÷ 3" }, 0, "03:20:00\n", {});
+        row("unquoted words", { "-c", "1:00", "+", "2:00" }, 0, "03:00:00\n", {});
+        row("times of day past midnight", { "--heure", "-c", "22:30:00 + 02:15:00" }, 0,
+            "00:45:00\n", {});
+        row("the gap between times of day", { "--heure", "-c", "08:00:00 - 10:00:00" }, 0,
+            "02:00:00\n", {});
+        row("decimal hours in the C locale", { "--decimal", "-c", "7:45" }, 0, "7.75\n", {});
+        row("a duration times a duration", { "-c", "1:00 * 1:00" }, 1, {},
+            "lorvane : colonne 8 : « 1:00 » : Les valeurs entrées doivent être des nombres "
+            "entiers.\n");
+        row("minutes above 59", { "-c", "1:60 + 1:00" }, 1, {},
+            "lorvane : colonne 1 : « 1:60 » : Les minutes et secondes ne peuvent être supèrieures "
+            "à 59\n");
+        row("a negative factor", { "-c", "1:00 * -2" }, 1, {},
+            "lorvane : colonne 8 : « -2 » : Le nombre par lequel vous voulez multiplier ne doit "
+            "pas être négatif\n");
+        row("a divisor below 1", { "-c", "10:00 / 0" }, 1, {},
+            "lorvane : colonne 9 : « 0 » : Le chiffre par lequel vous voulez diviser ne doit pas "
+            "être  infèrieur ou égal à 0.\n");
+        row("a negative result", { "-c", "1:00 - 2:00" }, 1, {},
+            "lorvane : colonne 1 : « 1:00 - 2:00 » : Erreur : La première heure doit être  "
+            "supèrieure à la deuxième pour effectuer la soustraction.\n");
+        row("the end too soon", { "-c", "(1:00 +" }, 1, {},
+            "lorvane : colonne 8 : à la fin : une durée (H:MM:SS ou H:MM) est attendue\n");
+        row("columns in characters", { "-c", "1:00 × é" }, 1, {},
+            "lorvane : colonne 8 : « é » : ce caractère n'a pas sa place ici\n");
+        row("control characters shown escaped", { "-c", "1:00 \x1b[31m" }, 1, {},
+            "lorvane : colonne 6 : « \\x1B » : un opérateur (+, -, * ou /) est attendu\n");
+        row("empty", { "-c", "" }, 1, {}, "lorvane : l'expression est vide\n");
+        row("beyond a day", { "--heure", "-c", "24:00:00 + 1:00" }, 1, {},
+            "lorvane : colonne 1 : « 24:00:00 » : La saisie ne constitue pas un format d'heure  "
+            "reconnu.\n");
+        row("standard input, every line computed", { "--calcul", "-" }, 1, "02:00:00\n04:00:00\n",
+            "lorvane : ligne 4, colonne 1 : « 1:60 » : Les minutes et secondes ne peuvent être "
+            "supèrieures à 59\n",
+            "1:00 + 1:00\n\n \t\n1:60\n2:00 * 2\r\n");
+        row("standard input in decimal hours", { "--decimal", "-c", "-" }, 0, "1.50\n0.01\n", {},
+            "1:30\n0:00:18");
+    }
+    void calculatesWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LORVANE_PROGRAM), arguments);
+        program.write(input);
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), status);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), out);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
+    }
+
+    // The decimal point is LC_NUMERIC's: a comma in French.
+    void decimalHoursFollowTheLocale()
+    {
+        QTemporaryDir locales;
+        QVERIFY(locales.isValid());
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+            { "-i", "fr_FR", "-f", "UTF-8", locales.filePath(QStringLiteral("fr_FR.UTF-8")) });
+        if (!localedef.waitForFinished() || localedef.exitCode() != 0)
+            QSKIP("localedef cannot build the French locale here");
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("LOCPATH"), locales.path());
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LORVANE_PROGRAM), { "--decimal", "-c", "7:45" });
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("7,75\n"));
     }
 };
 
