@@ -172,6 +172,12 @@ void Form::setModalResult(ModalResult result)
 
 void Form::closeEvent(QCloseEvent *event)
 {
+    // A window under a modal one takes no input. Wayland hands the compositor's close request
+    // (Alt+F4, the overview's close button) on past Qt's modal block: refused, as on X11.
+    if (blockedByModal(this)) {
+        event->ignore();
+        return;
+    }
     if (m_loop) {
         if (m_modalResult == ModalResult::None)
             m_modalResult = ModalResult::Cancel;

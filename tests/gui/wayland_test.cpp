@@ -5,6 +5,7 @@
 #include "gui_test.h"
 
 #include "Unit1.h"
+#include "Unit3.h"
 #include "core/errors.h"
 #include "forms.h"
 
@@ -184,6 +185,35 @@ private slots:
             checked = true;
         });
         QVERIFY(checked);
+    }
+
+    // The compositor's close request reaches the main window past the modal one: Qt's Wayland
+    // platform closes the window it names as QWindow::close() does.
+    void aCloseRequestUnderAModalWindowIsRefused_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("detailed calculator") << QStringLiteral("BitBtn5");
+        QTest::newRow("About window") << QStringLiteral("APropos1");
+        QTest::newRow("multiply window") << QStringLiteral("BitBtn5,BitBtn4");
+        QTest::newRow("captioned box") << QStringLiteral("box");
+    }
+    void aCloseRequestUnderAModalWindowIsRefused()
+    {
+        QFETCH(QString, step);
+        bool checked = false;
+        openPath(Form1, step.split(QLatin1Char(',')), [&](QWidget *modal) {
+            for (QWidget *under :
+                { static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form3) }) {
+                if (under->isVisible() && under != modal) {
+                    QVERIFY(!under->windowHandle()->close());
+                    QVERIFY(under->isVisible());
+                }
+            }
+            QVERIFY(modal->isVisible());
+            checked = true;
+        });
+        QVERIFY(checked);
+        QVERIFY(Form1->isVisible());
     }
 };
 
