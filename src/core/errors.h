@@ -31,13 +31,6 @@ public:
     using Error::Error;
 };
 
-// A masked field that refuses to lose the focus.
-class EditError : public Error
-{
-public:
-    using Error::Error;
-};
-
 // The message of any error: all of ours, what() of the others.
 inline std::string_view messageOf(const std::exception &error) noexcept
 {

@@ -2,9 +2,9 @@
 #include "toolkit/application.h"
 
 #include "core/errors.h"
-#include "core/text_rules.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
+#include "toolkit/final_period.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_sink.h"
 #include "toolkit/qt_text.h"
@@ -137,7 +137,7 @@ void Application::showException(const std::exception &error)
     // The library's own texts are English; running out of memory gets one of ours.
     const std::string_view message
         = dynamic_cast<const std::bad_alloc *>(&error) ? msg::outOfMemory : core::messageOf(error);
-    m_sink->errorDisplay(qs(core::withFinalPeriod(message)), m_title);
+    m_sink->errorDisplay(qs(withFinalPeriod(message)), m_title);
 }
 
 void Application::setTimeSettings(const core::TimeSettings &settings)

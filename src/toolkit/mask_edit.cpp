@@ -192,7 +192,7 @@ bool MaskEdit::refuseFocusLeave()
     }
     m_mask.setCursor(m_mask.firstBlankRequired());
     push();
-    Application::instance()->showException(core::EditError(std::string(msg::maskIncomplete)));
+    Application::instance()->showException(core::Error(std::string(msg::maskIncomplete)));
     return true;
 }
 

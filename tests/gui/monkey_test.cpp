@@ -8,10 +8,10 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "core/messages.h"
-#include "core/text_rules.h"
 #include "core/time_fields.h"
 #include "forms.h"
 #include "texts.h"
+#include "toolkit/final_period.h"
 #include "toolkit/mask_edit.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
@@ -148,7 +148,7 @@ QRegularExpression conversionError(std::string_view pattern)
 {
     const std::string_view::size_type hole = pattern.find("%s");
     const QString before = qs(pattern.substr(0, hole));
-    const QString after = qs(core::withFinalPeriod(pattern.substr(hole + 2)));
+    const QString after = qs(toolkit::withFinalPeriod(pattern.substr(hole + 2)));
     return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(before)
             + QStringLiteral(".*") + QRegularExpression::escape(after) + QStringLiteral("$"),
         QRegularExpression::DotMatchesEverythingOption);
@@ -166,7 +166,7 @@ QString messageFault(const Message &m)
         qs(msg::form4::negativeTime), qs(msg::form4::negativeFactor), qs(msg::form4::above59),
         qs(msg::form5::negativeTime), qs(msg::form5::outOfRange),
         qs(msg::form5::divisorNotPositive) };
-    static const QString maskError = qs(core::withFinalPeriod(toolkit::msg::maskIncomplete));
+    static const QString maskError = qs(toolkit::withFinalPeriod(toolkit::msg::maskIncomplete));
     static const QRegularExpression notATime = conversionError(core::msg::notATime);
     static const QRegularExpression notAnInteger = conversionError(core::msg::notAnInteger);
 

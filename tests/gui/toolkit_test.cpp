@@ -164,7 +164,7 @@ private slots:
             {
                 if (allocation)
                     throw std::bad_alloc();
-                throw core::EditError("Refusé!");
+                throw core::Error("Refusé!");
             }
         } widget;
         widget.allocation = allocation;
