@@ -6,8 +6,16 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace lorvane;
 using Action = toolkit::CommandLine::Action;
@@ -31,6 +39,90 @@ QProcessEnvironment withoutDisplay(
 QString filled(std::string_view pattern, const char *option)
 {
     return toolkit::qs(core::msg::fillIn(pattern, option));
+}
+
+// A private X server for the program to start on, as on a desktop; null where Xvfb is missing.
+struct XServer
+{
+    QProcess process;
+    QString display;
+
+    ~XServer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+std::unique_ptr<XServer> startXServer()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return nullptr;
+    auto server = std::make_unique<XServer>();
+    server->process.setProcessChannelMode(QProcess::SeparateChannels);
+    server->process.setStandardErrorFile(QProcess::nullDevice());
+    // Xvfb picks a free display and writes its number on standard output.
+    server->process.start(xvfb,
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
+    while (!server->process.canReadLine() && server->process.waitForReadyRead(10000)) { }
+    const QString number = QString::fromLatin1(server->process.readLine()).trimmed();
+    if (number.isEmpty())
+        return nullptr;
+    server->display = QLatin1Char(':') + number;
+    return server;
+}
+
+// A session bus that takes connections and never says a word: the socket listens, and nothing
+// ever reads from it or answers.
+class SilentBus
+{
+public:
+    explicit SilentBus(const QString &path)
+        : m_socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (m_socket < 0 || name.size() >= qsizetype(sizeof address.sun_path))
+            return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(m_socket, 16) == 0)
+            m_address = QStringLiteral("unix:path=") + path;
+    }
+    ~SilentBus()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentBus(const SilentBus &) = delete;
+    SilentBus &operator=(const SilentBus &) = delete;
+
+    // Its address, empty when it could not listen.
+    QString address() const { return m_address; }
+
+private:
+    int m_socket;
+    QString m_address;
+};
+
+// The processes whose environment holds mark ("NAME=value"), by their name and number.
+QStringList processesMarked(const QByteArray &mark)
+{
+    QStringList found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (pid.toInt() <= 0 || !environ.open(QIODevice::ReadOnly)
+            || !environ.readAll().split('\0').contains(mark))
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (comm.open(QIODevice::ReadOnly))
+            found << QString::fromLatin1(comm.readAll()).trimmed() + QLatin1Char(' ') + pid;
+    }
+    return found;
 }
 
 } // namespace
@@ -258,6 +350,63 @@ private slots:
         program.start(QStringLiteral(LORVANE_PROGRAM), { "--decimal", "-c", "7:45" });
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.readAllStandardOutput(), QByteArray("7,75\n"));
+    }
+
+    // An option that ends the program does no bus work: a session bus that takes the connection
+    // and never answers does not hold it, and without a bus none is started for it.
+    void endingOptionsNeedNoBus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown") << QStringList { "--bogus" } << 1;
+        QTest::newRow("unknown after Qt's options") << QStringList { "-reverse", "-x" } << 1;
+        QTest::newRow("a value to ours") << QStringList { "--help=1" } << 1;
+        QTest::newRow("help") << QStringList { "--help" } << 0;
+        QTest::newRow("version") << QStringList { "-v" } << 0;
+        QTest::newRow("a calculation") << QStringList { "-c", "1:00 + 1:00" } << 0;
+    }
+    void endingOptionsNeedNoBus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        const std::unique_ptr<XServer> server = startXServer();
+        if (!server)
+            QSKIP("Xvfb is missing");
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const SilentBus silentBus(work.filePath(QStringLiteral("bus")));
+        QVERIFY(!silentBus.address().isEmpty());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), server->display);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.path());
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        // Whatever the program starts inherits this, and is told from everybody else's by it.
+        const QByteArray mark = "LORVANE_TEST_RUN=" + QFile::encodeName(work.path());
+        environment.insert(QStringLiteral("LORVANE_TEST_RUN"), work.path());
+        for (const bool withBus : { false, true }) {
+            if (withBus)
+                environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), silentBus.address());
+            else
+                environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(LORVANE_PROGRAM), arguments);
+            // Generous: it answers in milliseconds, and hangs for good when it waits for the bus.
+            const bool ended = program.waitForFinished(20000);
+            if (!ended) {
+                program.kill();
+                program.waitForFinished();
+            }
+            QVERIFY2(ended, withBus ? "held by a silent bus" : "held without a bus");
+            QCOMPARE(program.exitCode(), status);
+            // dbus-launch, had it been run, stays on the display with the bus it started.
+            const QStringList left = processesMarked(mark);
+            for (const QString &process : left)
+                ::kill(process.section(QLatin1Char(' '), 1).toInt(), SIGKILL);
+            QCOMPARE(left.join(QLatin1Char(',')), QString());
+        }
     }
 };
 
