@@ -6,6 +6,7 @@
 #include "toolkit/application.h"
 #include "toolkit/command_line.h"
 #include "toolkit/display_check.h"
+#include "toolkit/installed_file.h"
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
 
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
     toolkit::Application app(argc, argv);
     displayCheck.end();
     app.setTitle(toolkit::qs(lorvane::forms::msg::appTitle));
-    app.setHelpFile(QStringLiteral(LORVANE_HELP_FILE));
+    app.setHelpFile(toolkit::installedFile(QCoreApplication::applicationDirPath(),
+        QStringLiteral(LORVANE_HELP_FROM_PROGRAM), QStringLiteral(LORVANE_HELP_FILE)));
     // Lets the desktop match our windows to our menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
     Forms forms;
