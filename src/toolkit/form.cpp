@@ -149,8 +149,7 @@ ModalResult Form::showModal()
     if (m_loop)
         return ModalResult::None;
     m_modalResult = ModalResult::None;
-    setWindowModality(Qt::ApplicationModal);
-    tieToOwner(*this);
+    makeModalToOwner(*this);
     show();
     activateWindow();
     raise();

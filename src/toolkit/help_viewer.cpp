@@ -6,7 +6,6 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -171,13 +170,6 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
 
 void HelpViewer::showTopic(const QString &helpFile, int context)
 {
-    // Stay usable while a modal window of the program shows.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
-        const bool visible = isVisible();
-        setParent(modal, Qt::Window);
-        if (visible)
-            show();
-    }
     const HelpText text = readHelpFile(helpFile, maxFileSize);
     if (text.refusal) {
         const auto pattern

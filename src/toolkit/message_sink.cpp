@@ -36,15 +36,14 @@ protected:
     }
 };
 
-// Boxes belong to the application: tied to its active window, yet centred on the screen, not
-// over that window, and modal to every window.
+// Boxes belong to the application: modal to its active window and those below it, yet centred
+// on the screen, not over that window.
 void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
     MessageBox box(icon, caption, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(qs(msg::dialogOk));
-    tieToOwner(box);
+    makeModalToOwner(box);
     box.exec();
 }
 
@@ -67,7 +66,6 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("plainDialog"));
     dialog.setWindowTitle(title);
-    dialog.setWindowModality(Qt::ApplicationModal);
 
     auto *label = new QLabel(text, &dialog);
     label->setTextFormat(Qt::PlainText);
@@ -93,7 +91,7 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     dialog.adjustSize();
-    tieToOwner(dialog);
+    makeModalToOwner(dialog);
     centreOnScreen(dialog);
     dialog.exec();
 }

@@ -782,7 +782,7 @@ private slots:
             s.about = qobject_cast<TForm2 *>(modal) != nullptr;
             s.isGlobalForm2 = modal == Form2;
             s.title = modal->windowTitle();
-            s.modal = modal->isVisible() && modal->windowModality() == Qt::ApplicationModal;
+            s.modal = modal->isVisible() && !test::takesInput(Form1);
             s.offCentre = test::offCentre(modal);
             s.previousGone = previous.isNull();
             shown.push_back(s);

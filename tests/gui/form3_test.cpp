@@ -674,7 +674,7 @@ private slots:
             opened = window;
             about = qobject_cast<TForm2 *>(window) != nullptr;
             isStartupInstance = window == Form2;
-            modal = window->windowModality() == Qt::ApplicationModal;
+            modal = !test::takesInput(Form3);
             caption = window->windowTitle();
             window->close();
         });
@@ -706,7 +706,7 @@ private slots:
         test::onModal([&](QWidget *window) {
             shown = window;
             active = test::waitUntilActive(window);
-            modal = window->windowModality() == Qt::ApplicationModal;
+            modal = !test::takesInput(Form1);
             placement = test::offCentre(window);
             focus = QApplication::focusWidget();
             switch (how) {

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -225,6 +226,28 @@ inline QStringList tabRound(const QWidget *window, int count, QPushButton *defau
 inline bool waitUntilActive(QWidget *window)
 {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); });
+}
+
+// Whether the window takes a key that the window system hands it: not while it is hidden or a
+// modal window blocks it.
+inline bool takesInput(QWidget *window)
+{
+    struct KeyCounter : QObject
+    {
+        int keys = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            keys += event->type() == QEvent::KeyPress;
+            return false;
+        }
+    } counter;
+    QWindow *handle = window->window()->windowHandle();
+    if (!handle || !window->isVisible())
+        return false;
+    handle->installEventFilter(&counter);
+    QTest::keyClick(handle, Qt::Key_Shift);
+    handle->removeEventFilter(&counter);
+    return counter.keys > 0;
 }
 
 // Shows the window and makes it the active one; false when it did not get there.

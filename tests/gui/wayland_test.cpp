@@ -215,6 +215,42 @@ private slots:
         QVERIFY(checked);
         QVERIFY(Form1->isVisible());
     }
+
+    // The help window is the desktop's own viewer beside the program: no modal window blocks it.
+    void theHelpWindowAnswersWhateverModalWindowShows_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("helpFirst");
+        QTest::newRow("detailed calculator") << QStringLiteral("BitBtn5") << true;
+        QTest::newRow("About window") << QStringLiteral("APropos1") << true;
+        QTest::newRow("multiply window") << QStringLiteral("BitBtn5,BitBtn4") << true;
+        QTest::newRow("captioned box") << QStringLiteral("box") << true;
+        QTest::newRow("opened from the detailed calculator") << QStringLiteral("BitBtn5") << false;
+    }
+    void theHelpWindowAnswersWhateverModalWindowShows()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, helpFirst);
+        auto *app = toolkit::Application::instance();
+        app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        if (helpFirst)
+            test::child<QPushButton>(Form1, QStringLiteral("BitBtn3"))->click();
+        bool checked = false;
+        openPath(Form1, path.split(QLatin1Char(',')), [&](QWidget *modal) {
+            if (!helpFirst)
+                app->helpContext(3);
+            QWidget *help = test::helpViewer();
+            QVERIFY(help && QTest::qWaitForWindowExposed(help));
+            QVERIFY(test::takesInput(help));
+            QVERIFY(!test::takesInput(Form1));
+            // Escape closes the help window, and only that.
+            QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+            QVERIFY(!help->isVisible());
+            QVERIFY(modal->isVisible());
+            checked = true;
+        });
+        QVERIFY(checked);
+    }
 };
 
 int main(int argc, char **argv)
