@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 #include "calcul.h"
+#include "command_line.h"
 #include "forms.h"
 #include "texts.h"
 #include "toolkit/application.h"
-#include "toolkit/command_line.h"
 #include "toolkit/display_check.h"
 #include "toolkit/installed_file.h"
 #include "toolkit/picture.h"
@@ -19,11 +19,12 @@
 
 int main(int argc, char **argv)
 {
+    namespace forms = lorvane::forms;
     namespace toolkit = lorvane::toolkit;
-    using Action = toolkit::CommandLine::Action;
+    using Action = forms::CommandLine::Action;
     // Every option that ends the program is answered here, before the application object
     // exists: such options need no display, and no window system is reached for them.
-    const auto line = toolkit::parseCommandLine(toolkit::argumentList(argc, argv));
+    const auto line = forms::parseCommandLine(forms::argumentList(argc, argv));
     if (line.action == Action::Calculate) {
         // The decimal point of the user's LC_NUMERIC, as printf writes it.
         std::setlocale(LC_NUMERIC, "");
@@ -31,16 +32,16 @@ int main(int argc, char **argv)
             std::cout, std::cerr, std::localeconv()->decimal_point);
     }
     if (line.action != Action::Run)
-        return toolkit::answerCommandLine(line);
-    toolkit::DisplayCheck displayCheck;
+        return forms::answerCommandLine(line);
+    toolkit::DisplayCheck displayCheck(forms::msg::commandLine::noDisplay);
     toolkit::Application app(argc, argv);
     displayCheck.end();
-    app.setTitle(toolkit::qs(lorvane::forms::msg::appTitle));
+    app.setTitle(toolkit::qs(forms::msg::appTitle));
     app.setHelpFile(toolkit::installedFile(QCoreApplication::applicationDirPath(),
         QStringLiteral(LORVANE_HELP_FROM_PROGRAM), QStringLiteral(LORVANE_HELP_FILE)));
     // Lets the desktop match our windows to our menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
-    Forms forms;
+    Forms windows;
     Form1->show();
     // Drawing the icon takes longer than drawing the window: let the window show first.
     Form1->afterFirstFrame([&app] { app.setWindowIcon(toolkit::picture("lorvane")); });

@@ -10,6 +10,54 @@ namespace lorvane::forms::msg {
 // The application's title
 inline constexpr std::string_view appTitle = "Lorvane";
 
+// The command line; each text ends its last line.
+namespace commandLine {
+// "%s": the program's version.
+inline constexpr std::string_view version = "lorvane %s\n";
+inline constexpr std::string_view help
+    = "Utilisation : lorvane [options]\n"
+      "              lorvane [--heure] [--decimal] --calcul EXPRESSION\n"
+      "Calculatrice d'heures et de durées : ouvre la fenêtre principale de Lorvane, ou calcule\n"
+      "une expression sur la ligne de commande, sans fenêtre.\n"
+      "\n"
+      "Options :\n"
+      "  -h, --help           affiche cette aide et quitte\n"
+      "  -v, --version        affiche la version et quitte\n"
+      "  -c, --calcul EXPR    affiche la valeur de EXPR et quitte ; avec « - », calcule chaque\n"
+      "                       ligne de l'entrée standard\n"
+      "      --heure          EXPR joint deux heures de la journée par + (la somme passe minuit)\n"
+      "                       ou - (l'écart entre elles)\n"
+      "      --decimal        donne le résultat en heures décimales\n"
+      "\n"
+      "EXPR additionne (+) et soustrait (-) des durées H:MM:SS ou H:MM, les multiplie (*) ou\n"
+      "les divise (/) par un nombre entier, avec des parenthèses au besoin.\n"
+      "\n"
+      "Exemples :\n"
+      "  lorvane -c \"7:30 + 8:15 + 6:45\"            22:30:00\n"
+      "  lorvane -c \"(1:30:45 - 0:00:45) * 3\"       04:30:00\n"
+      "  lorvane --heure -c \"22:30:00 + 02:15:00\"   00:45:00\n"
+      "  lorvane --decimal -c \"7:45\"                7,75\n"
+      "\n"
+      "Les options de Qt sont aussi acceptées, par exemple -platform offscreen ou -style "
+      "fusion.\n";
+// "%s": the option as it was typed.
+inline constexpr std::string_view unknownOption = "lorvane : option inconnue « %s »\n"
+                                                  "Pour la liste des options : lorvane --help\n";
+inline constexpr std::string_view missingExpression
+    = "lorvane : l'option « %s » attend une expression\n"
+      "Pour la liste des options : lorvane --help\n";
+inline constexpr std::string_view onlyWithCalcul
+    = "lorvane : l'option « %s » ne va qu'avec --calcul\n"
+      "Pour la liste des options : lorvane --help\n";
+inline constexpr std::string_view unexpectedValue
+    = "lorvane : l'option « %s » ne prend pas de valeur\n"
+      "Pour la liste des options : lorvane --help\n";
+// Without options, where no window system can be reached.
+inline constexpr std::string_view noDisplay
+    = "lorvane : impossible d'ouvrir la fenêtre : aucun affichage graphique (X11 ou Wayland) "
+      "n'est accessible\n";
+} // namespace commandLine
+
 // Caption of the input error box of the quick calculator, the multiply and the divide windows
 inline constexpr std::string_view inputErrorCaption = "Erreur de saisie";
 

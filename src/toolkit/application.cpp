@@ -71,7 +71,7 @@ void Application::setTitle(const QString &title)
 void Application::helpContext(int context)
 {
     if (!m_helpViewer)
-        m_helpViewer = new HelpViewer;
+        m_helpViewer = new HelpViewer(m_title);
     m_helpViewer->showTopic(m_helpFile, context);
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/display_check.h"
 
-#include "toolkit/texts.h"
-
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
@@ -28,14 +26,15 @@ struct HeldMessage
 // The session bus thread may log while the application object is being made.
 std::mutex heldLock;
 std::vector<HeldMessage> held;
+// What the program says in place of Qt's abort.
+std::string_view noDisplay;
 
 void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
         // The only fatal message there is Qt's failure to start a platform plugin; the
         // warnings before it explain that failure in Qt's terms, and go with it.
-        const std::string_view message = msg::commandLine::noDisplay;
-        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fwrite(noDisplay.data(), 1, noDisplay.size(), stderr);
         std::fflush(stderr);
         // Nothing of Qt's half-made objects may run now: no destructors, no exit handlers.
         std::_Exit(1);
@@ -52,8 +51,8 @@ const char *orNull(const QByteArray &bytes)
 
 } // namespace
 
-DisplayCheck::DisplayCheck()
-    : m_previous(qInstallMessageHandler(holdOrFail))
+DisplayCheck::DisplayCheck(std::string_view message)
+    : m_previous((noDisplay = message, qInstallMessageHandler(holdOrFail)))
 { }
 
 DisplayCheck::~DisplayCheck()

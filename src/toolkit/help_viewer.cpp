@@ -116,14 +116,15 @@ HelpText readHelpFile(const QString &path, qint64 maxSize)
 
 } // namespace
 
-HelpViewer::HelpViewer()
+HelpViewer::HelpViewer(const QString &programTitle)
     : m_browser(new HelpBrowser(this))
 {
+    const QString caption = qs(core::msg::fillIn(msg::help::caption, utf8(programTitle)));
     setObjectName(QStringLiteral("helpViewer"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(qs(msg::help::caption));
+    setWindowTitle(caption);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setAccessibleName(qs(msg::help::caption));
+    m_browser->setAccessibleName(caption);
     auto *back = new QPushButton(qs(msg::help::back), this);
     auto *forward = new QPushButton(qs(msg::help::forward), this);
     auto *close = new QPushButton(qs(msg::help::close), this);

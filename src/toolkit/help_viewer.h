@@ -13,7 +13,8 @@ class HelpViewer : public QWidget
     Q_OBJECT
 
 public:
-    HelpViewer();
+    // Its caption names the program by programTitle.
+    explicit HelpViewer(const QString &programTitle);
 
     // Shows the topic of a context number. A file that cannot be read, is not a regular file
     // or is too large is reported in the window.

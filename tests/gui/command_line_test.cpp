@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_test.h"
 
+#include "command_line.h"
 #include "core/messages.h"
-#include "toolkit/command_line.h"
+#include "texts.h"
 #include "toolkit/qt_text.h"
-#include "toolkit/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +18,11 @@
 #include <unistd.h>
 
 using namespace lorvane;
-using Action = toolkit::CommandLine::Action;
+using Action = forms::CommandLine::Action;
 
 namespace {
 
-namespace msg = toolkit::msg::commandLine;
+namespace msg = forms::msg::commandLine;
 
 const QString version = QStringLiteral("lorvane " LORVANE_VERSION "\n");
 
@@ -186,8 +186,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, action);
         QFETCH(QString, text);
-        const toolkit::CommandLine line
-            = toolkit::parseCommandLine(QStringList { "lorvane" } + arguments);
+        const forms::CommandLine line
+            = forms::parseCommandLine(QStringList { "lorvane" } + arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.text, text);
     }
@@ -195,7 +195,7 @@ private slots:
     void readsTheCalculationsKind()
     {
         const auto line = [](const QStringList &arguments) {
-            return toolkit::parseCommandLine(QStringList { "lorvane" } + arguments);
+            return forms::parseCommandLine(QStringList { "lorvane" } + arguments);
         };
         QVERIFY(!line({ "-c", "1:00" }).timesOfDay);
         QVERIFY(!line({ "-c", "1:00" }).decimalHours);

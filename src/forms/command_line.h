@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace lorvane::toolkit {
+namespace lorvane::forms {
 
 // What the command line asks of the program.
 struct CommandLine
@@ -31,4 +31,4 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // else 0.
 int answerCommandLine(const CommandLine &line);
 
-} // namespace lorvane::toolkit
+} // namespace lorvane::forms

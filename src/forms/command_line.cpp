@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/command_line.h"
+#include "command_line.h"
 
 #include "core/messages.h"
+#include "texts.h"
 #include "toolkit/qt_text.h"
-#include "toolkit/texts.h"
-#include "toolkit/version.h"
+#include "version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <iterator>
 
-namespace lorvane::toolkit {
+namespace lorvane::forms {
+
+using toolkit::qs;
+using toolkit::utf8;
 
 namespace {
 
@@ -164,4 +167,4 @@ int answerCommandLine(const CommandLine &line)
     return failed ? 1 : 0;
 }
 
-} // namespace lorvane::toolkit
+} // namespace lorvane::forms
