@@ -84,9 +84,10 @@ struct State
             modified = true;
             return true;
         }
-        if (c != separatorCode || cursor > 5)
+        // From the start of a selection, whichever way it runs.
+        if (c != separatorCode || selectionStart > 5)
             return false;
-        setCursor(cursor <= 2 ? 3 : 6);
+        setCursor(selectionStart <= 2 ? 3 : 6);
         return true;
     }
     bool operator==(const State &) const = default;

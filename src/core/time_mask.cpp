@@ -82,10 +82,12 @@ bool TimeMask::typeDigit(char digit)
 
 bool TimeMask::typeSeparator()
 {
-    // Jumps to the start of the next field; there is none after the seconds.
-    if (m_cursor <= 2)
+    // Jumps to the start of the next field; there is none after the seconds. Like a digit, it
+    // acts from the start of a selection, whichever way it was made.
+    const int from = m_selectionStart;
+    if (from <= 2)
         setCursor(3);
-    else if (m_cursor <= 5)
+    else if (from <= 5)
         setCursor(6);
     else
         return false;

@@ -15,7 +15,8 @@ namespace lorvane::core {
 //
 // Cursor after each edit:
 // - digit typed: just past the written cell, skipping a separator (1 -> 3, 4 -> 6, 7 -> 8);
-// - separator typed: 3 from the hours part, 6 from the minutes part;
+// - separator typed: 3 from the hours part, 6 from the minutes part (over a selection, from its
+//   start, which it leaves as it was);
 // - Delete, or any key over a selection: selection start, selection cleared;
 // - Backspace: on the digit cell it blanked;
 // - paste: as if its characters were typed; a whole "hh:mm:ss" text leaves it at 8;

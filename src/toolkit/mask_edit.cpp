@@ -52,7 +52,15 @@ void MaskEdit::pullSelection()
 void MaskEdit::push()
 {
     setText(qs(m_mask.displayText()));
-    setCursorPosition(m_mask.cursor());
+    // A refused key leaves the selection as it was, caret on the same side.
+    const int start = m_mask.selectionStart();
+    const int length = m_mask.selectionLength();
+    if (length == 0)
+        setCursorPosition(m_mask.cursor());
+    else if (m_mask.cursor() == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }
 
 template <typename Edit> void MaskEdit::edit(Edit &&apply)

@@ -56,6 +56,11 @@ TEST(TimeMask, KeySequences)
         { "digit on a separator cell", nullptr, 2, 0, "7", "1", "  :7 :  ", 4 },
         { "digit replaces a selection", "12:34:56", 1, 3, "9", "1", "19: 4:56", 3 },
         { "separator drops a selection", "12:34:56", 0, 2, ":", "1", "12:34:56", 3 },
+        // A separator acts from the start of a selection, whichever its direction.
+        { "separator over the whole field", nullptr, 0, 8, ":3000", "11111", "  :30:00", 8 },
+        { "separator over it leftwards", nullptr, 8, -8, ":3000", "11111", "  :30:00", 8 },
+        { "separator over minutes on", "12:34:56", 3, 5, ":", "1", "12:34:56", 6 },
+        { "separator over seconds leftwards", "12:34:56", 8, -5, ":", "1", "12:34:56", 6 },
         { "delete at the cursor", "12:34:56", 3, 0, "\x7f", "1", "12: 4:56", 3 },
         { "delete on a separator", "12:34:56", 2, 0, "\x7f", "1", "12:34:56", 2 },
         { "delete at the end", "12:34:56", 8, 0, "\x7f", "1", "12:34:56", 8 },

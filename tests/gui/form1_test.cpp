@@ -32,6 +32,8 @@ namespace {
 
 enum class Command { AddButton, SubtractButton, AddMenu, SubtractMenu, AltI, AltS, Return, Enter };
 enum class Leave { Tab, Backtab, AltV, ClickField2, ClickResult, ClickAddButton, ClickDetails };
+// How the user selects a whole field before typing over it.
+enum class Select { Tab, Backtab, AltR, AltV, CtrlA, ShiftEnd, ShiftHome };
 // What holds the focus for a while before the user tries to leave the field.
 enum class Borrow { Nothing, Menu, MenuThenHelp, MenuThenAbout, Help, HelpLeftOpen };
 
@@ -44,6 +46,7 @@ const QString maskError = QStringLiteral(
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Select)
 Q_DECLARE_METATYPE(Borrow)
 
 class Form1Test : public QObject
@@ -296,6 +299,67 @@ private slots:
         typeInto(field1(), keys);
         QCOMPARE(field1()->text(), shown);
         QCOMPARE(field1()->timeText(), read);
+    }
+
+    // Whichever way the selection runs, what is typed over it acts from its start: the
+    // separator jumps from the hours, not from past the seconds.
+    void typingOverASelectionStartsAtItsStart_data()
+    {
+        QTest::addColumn<Select>("select");
+        QTest::addColumn<int>("target");
+        QTest::newRow("Tab") << Select::Tab << 2;
+        QTest::newRow("Shift+Tab") << Select::Backtab << 1;
+        QTest::newRow("Alt+R") << Select::AltR << 1;
+        QTest::newRow("Alt+V") << Select::AltV << 2;
+        QTest::newRow("Ctrl+A") << Select::CtrlA << 2;
+        QTest::newRow("Shift+End, rightwards") << Select::ShiftEnd << 1;
+        QTest::newRow("Shift+Home, leftwards") << Select::ShiftHome << 2;
+    }
+    void typingOverASelectionStartsAtItsStart()
+    {
+        QFETCH(Select, select);
+        QFETCH(int, target);
+        MaskEdit *field = target == 1 ? field1() : field2();
+        MaskEdit *other = target == 1 ? field2() : field1();
+        typeInto(other, QStringLiteral("100000"));
+        switch (select) {
+        case Select::Tab:
+            QTest::keyClick(other, Qt::Key_Tab);
+            break;
+        case Select::Backtab:
+            QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Select::AltR:
+            QTest::keyClick(other, Qt::Key_R, Qt::AltModifier);
+            break;
+        case Select::AltV:
+            QTest::keyClick(other, Qt::Key_V, Qt::AltModifier);
+            break;
+        case Select::CtrlA:
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            break;
+        case Select::ShiftEnd:
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_Home);
+            QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+            break;
+        case Select::ShiftHome:
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("__:__:__"));
+        QTest::keyClicks(field, QStringLiteral(":3000"));
+        QCOMPARE(field->text(), QStringLiteral("__:30:00"));
+        QCOMPARE(messages(), std::vector<Message> {});
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(messages(),
+            (std::vector<Message> { { Message::Box, quickCaption, quickText },
+                { Message::Error, QStringLiteral("Lorvane"),
+                    QStringLiteral("'  :30:00' n'est pas une heure correcte.") } }));
     }
 
     void calculatorWritesTheTimeOfDay_data()
