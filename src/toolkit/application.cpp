@@ -9,6 +9,7 @@
 #include "toolkit/message_sink.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/regional_settings.h"
+#include "toolkit/single_line.h"
 #include "toolkit/texts.h"
 
 #include <QAbstractEventDispatcher>
@@ -158,6 +159,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
         updateHint();
         return true;
     }
+    if (event->type() == QEvent::Polish)
+        keepSingleLine(receiver);
     if (m_focusGuard.refuses(receiver, event))
         return true;
     // The last net: no exception may cross Qt's event loop.

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/single_line.h"
 #include "toolkit/texts.h"
 
 #include <QClipboard>
@@ -81,7 +82,7 @@ bool MaskEdit::typeText(const QString &text)
 
 bool MaskEdit::pasteClipboard()
 {
-    return m_mask.paste(utf8(QGuiApplication::clipboard()->text()));
+    return m_mask.paste(utf8(firstLine(QGuiApplication::clipboard()->text())));
 }
 
 bool MaskEdit::cutSelection()
@@ -155,7 +156,8 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
     // The X11 selection paste goes through the mask like any other.
     if (event->button() == Qt::MiddleButton) {
         edit([this] {
-            return m_mask.paste(utf8(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+            return m_mask.paste(
+                utf8(firstLine(QGuiApplication::clipboard()->text(QClipboard::Selection))));
         });
         event->accept();
         return;

@@ -7,6 +7,7 @@
 #include "toolkit/mask_edit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -360,6 +361,26 @@ private slots:
             (std::vector<Message> { { Message::Box, quickCaption, quickText },
                 { Message::Error, QStringLiteral("Lorvane"),
                     QStringLiteral("'  :30:00' n'est pas une heure correcte.") } }));
+    }
+
+    // Only what comes before a line break is pasted, as into any single-line field.
+    void pasteStopsAtALineBreak_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole time, line feed") << "10:00:00\n"
+                                               << "10:00:00";
+        QTest::newRow("digits, CR LF, more") << "1230\r\n45"
+                                             << "12:30:__";
+    }
+    void pasteStopsAtALineBreak()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QApplication::clipboard()->setText(pasted);
+        typeInto(field1(), QString());
+        QTest::keyClick(field1(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field1()->text(), shown);
     }
 
     void calculatorWritesTheTimeOfDay_data()

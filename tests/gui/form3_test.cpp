@@ -344,6 +344,36 @@ private slots:
         QCOMPARE(texts(), QStringList({ "05", "00", "00", "00", "00", "00", "05", "00", "00" }));
     }
 
+    // As copied from a terminal or a spreadsheet: each input field keeps the number before the
+    // line break, and the addition reads it.
+    void pastedLineBreakEndsTheNumber_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("line feed last") << "42\n"
+                                        << "42";
+        QTest::newRow("CR LF last") << "7\r\n"
+                                    << "7";
+        QTest::newRow("two lines") << "1\n2"
+                                   << "1";
+    }
+    void pastedLineBreakEndsTheNumber()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QApplication::clipboard()->setText(pasted);
+        for (int n = 1; n <= 6; ++n) {
+            type({ "0", "0", "0", "0", "0", "0" });
+            edit(n)->clear();
+            edit(n)->setFocus();
+            QTest::keyClick(edit(n), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit(n)->text(), kept);
+            run(Command::AddButton);
+            QCOMPARE(messages(), std::vector<Message> {});
+            QCOMPARE(edit(n)->text(), kept.size() == 1 ? "0" + kept : kept);
+        }
+    }
+
     void calculationsWriteAllNineFields_data()
     {
         QTest::addColumn<Command>("command");

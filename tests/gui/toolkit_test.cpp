@@ -8,6 +8,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/regional_settings.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -221,6 +222,51 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), focus);
             QCOMPARE(test::framedButtons(&form), QList<QPushButton *> { framed });
         }
+        form.close();
+    }
+
+    // A single-line field holds what comes before the first line break of what is pasted into
+    // it, and keeps what it held around the cursor.
+    void pastedLineBreakEndsThePastedText_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("line feed last") << "" << 0 << false << "42\n"
+                                        << "42" << 2;
+        QTest::newRow("CR LF last") << "" << 0 << false << "7\r\n"
+                                    << "7" << 1;
+        QTest::newRow("line between") << "" << 0 << false << "1\n2"
+                                      << "1" << 1;
+        QTest::newRow("into the middle") << "19" << 1 << false << "3\n4"
+                                         << "139" << 2;
+        QTest::newRow("line break first") << "12" << 0 << false << "\n9"
+                                          << "12" << 0;
+        QTest::newRow("over a selection") << "123" << 0 << true << "4\r5"
+                                          << "4" << 1;
+    }
+    void pastedLineBreakEndsThePastedText()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        Sample form;
+        QVERIFY(test::activate(&form));
+        form.field->setText(before);
+        form.field->setFocus();
+        form.field->setCursorPosition(cursor);
+        if (selectAll)
+            form.field->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form.field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form.field->text(), after);
+        QCOMPARE(form.field->cursorPosition(), cursorAfter);
         form.close();
     }
 
