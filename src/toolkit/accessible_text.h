@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace lorvane::toolkit {
 
@@ -25,6 +26,20 @@ public:
     void addSelection(int start, int end) override;
     void scrollToSubstring(int start, int end) override;
     QString attributes(int offset, int *start, int *end) const override;
+
+    // The character, word, sentence, line or paragraph at, before or after an offset (-1: the end
+    // of the text); at the end, the last one. Qt's own never answer at the end of the text. An
+    // offset outside the text gives nothing, with -1 for both ends.
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override;
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override;
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override;
+
+protected:
+    // A range that a screen reader asks for, brought into the text: any ints may come.
+    std::pair<int, int> withinText(int start, int end) const;
 };
 
 } // namespace lorvane::toolkit

@@ -65,7 +65,8 @@ void FieldAccessible::removeSelection(int)
 
 void FieldAccessible::setSelection(int, int start, int end)
 {
-    field()->setSelection(start, end - start);
+    const auto [from, to] = withinText(start, end);
+    field()->setSelection(from, to - from);
 }
 
 int FieldAccessible::cursorPosition() const

@@ -184,22 +184,27 @@ public:
     }
     void setSelection(int, int start, int end) override
     {
+        const auto [from, to] = withinText(start, end);
         QTextCursor cursor = browser()->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
         browser()->setTextCursor(cursor);
     }
     int cursorPosition() const override { return browser()->textCursor().position(); }
     void setCursorPosition(int position) override
     {
         QTextCursor cursor = browser()->textCursor();
-        cursor.setPosition(position);
+        cursor.setPosition(withinText(position, position).first);
         browser()->setTextCursor(cursor);
     }
     QRect characterRect(int offset) const override
     {
+        // Qt's bridge asks once for each offset of a range, however far past the end it runs:
+        // there, answer without going through the text.
+        if (offset < 0 || offset > browser()->document()->characterCount() - 1)
+            return {};
         QTextCursor cursor(browser()->document());
-        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        cursor.setPosition(offset);
         const QRect rect = browser()->cursorRect(cursor);
         return QRect(browser()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
     }

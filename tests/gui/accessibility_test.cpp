@@ -15,7 +15,12 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <algorithm>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using lorvane::test::child;
 
@@ -47,6 +52,142 @@ QString announcement(const QWidget *window)
         || iface->parent()->role() != QAccessible::Application)
         return {};
     return iface->text(QAccessible::Name);
+}
+
+// Ends the test binary, naming the call, when a call does not answer within a second: one that
+// never returns would otherwise hold the whole run.
+class CallDeadline
+{
+public:
+    CallDeadline()
+        : m_watcher([this] { watch(); })
+    { }
+    ~CallDeadline()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_watcher.join();
+    }
+    CallDeadline(const CallDeadline &) = delete;
+    CallDeadline &operator=(const CallDeadline &) = delete;
+
+    // Runs call, which what names; ends the binary if it takes more than a second.
+    template <typename Call> auto run(const char *what, int boundary, int offset, Call call)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_what = what;
+            m_boundary = boundary;
+            m_offset = offset;
+            m_started = std::chrono::steady_clock::now();
+            m_running = true;
+        }
+        auto result = call();
+        const std::lock_guard lock(m_mutex);
+        m_running = false;
+        return result;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_done) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(100));
+            if (m_running && std::chrono::steady_clock::now() - m_started > std::chrono::seconds(1))
+                qFatal("%s(%d, boundary %d) did not answer within a second", m_what, m_offset,
+                    m_boundary);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    const char *m_what = "";
+    int m_boundary = 0;
+    int m_offset = 0;
+    std::chrono::steady_clock::time_point m_started;
+    bool m_running = false;
+    bool m_done = false;
+    std::thread m_watcher;
+};
+
+struct TextItem
+{
+    QString text;
+    int start = -1;
+    int end = -1;
+};
+
+// Every item query a screen reader may make, at every offset from -1 to one past the end, for
+// every kind of boundary: each answers within a second, with a piece of the text that holds the
+// offset, and the items before and after it beside it.
+void checkItemsEverywhere(QAccessibleTextInterface *text)
+{
+    CallDeadline deadline;
+    const QString whole = text->text(0, text->characterCount());
+    const int length = static_cast<int>(whole.size());
+    using Query = QString (QAccessibleTextInterface::*)(
+        int, QAccessible::TextBoundaryType, int *, int *) const;
+    const auto ask
+        = [&](const char *what, Query query, int offset, QAccessible::TextBoundaryType type) {
+              return deadline.run(what, type, offset, [&] {
+                  TextItem item;
+                  item.text = (text->*query)(offset, type, &item.start, &item.end);
+                  return item;
+              });
+          };
+    for (const QAccessible::TextBoundaryType type :
+        { QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary }) {
+        for (int offset = -2; offset <= length + 1; ++offset) {
+            const TextItem at
+                = ask("textAtOffset", &QAccessibleTextInterface::textAtOffset, offset, type);
+            const TextItem before = ask(
+                "textBeforeOffset", &QAccessibleTextInterface::textBeforeOffset, offset, type);
+            const TextItem after
+                = ask("textAfterOffset", &QAccessibleTextInterface::textAfterOffset, offset, type);
+            const QString where = QStringLiteral("offset %1, boundary %2, text length %3")
+                                      .arg(offset)
+                                      .arg(int(type))
+                                      .arg(length);
+            for (const TextItem &item : { at, before, after }) {
+                if (item.start == -1 && item.end == -1) {
+                    QVERIFY2(item.text.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(0 <= item.start && item.start <= item.end && item.end <= length,
+                    qPrintable(where));
+                QCOMPARE(item.text, whole.mid(item.start, item.end - item.start));
+            }
+            // Outside the text, nothing: -1 stands for its end.
+            if (offset < -1 || offset > length || length == 0) {
+                for (const TextItem &item : { at, before, after })
+                    QVERIFY2(item.text.isEmpty() && item.start == -1 && item.end == -1,
+                        qPrintable(where));
+                continue;
+            }
+            const int place = offset == -1 ? length : offset;
+            if (place < length || type != QAccessible::CharBoundary) {
+                // The item that holds the offset; at the end, the last one.
+                QVERIFY2(!at.text.isEmpty(), qPrintable(where));
+                QVERIFY2(
+                    at.start <= place && (place < at.end || at.end == length), qPrintable(where));
+            }
+            if (at.text.isEmpty())
+                continue;
+            if (at.start > 0)
+                QVERIFY2(!before.text.isEmpty() && before.end == at.start, qPrintable(where));
+            else
+                QVERIFY2(before.text.isEmpty(), qPrintable(where));
+            if (at.end < length)
+                QVERIFY2(!after.text.isEmpty() && after.start == at.end, qPrintable(where));
+            else
+                QVERIFY2(after.text.isEmpty(), qPrintable(where));
+        }
+    }
 }
 
 } // namespace
@@ -157,23 +298,27 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(form(n))->role(), roles[n - 1]);
     }
 
-    // The text a screen reader reads, and one attribute run over all of it, from every offset.
+    // The text a screen reader reads, and one attribute run over all of it, from every offset;
+    // its words, sentences and lines, asked at every offset, always answer (Qt's own answer never
+    // came at the end of the text), and at the end the last word is the one there.
     void fieldsReadAsTheirText_data()
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("lastWord");
         auto row = [](const char *name, int form, const char *field, const char *typed,
-                       const char *read) {
+                       const char *read, const char *lastWord) {
             QTest::newRow(name) << form << QString::fromLatin1(field) << QString::fromUtf8(typed)
-                                << QString::fromUtf8(read);
+                                << QString::fromUtf8(read) << QString::fromUtf8(lastWord);
         };
-        row("masked, untouched", 1, "MaskEdit1", "", "");
-        row("masked, half typed", 1, "MaskEdit1", "123", "12:3 :  ");
-        row("masked, complete", 1, "MaskEdit2", "123045", "12:30:45");
-        row("plain", 3, "Edit2", "50", "50");
-        row("plain, empty", 4, "Edit1", "", "");
+        row("masked, untouched", 1, "MaskEdit1", "", "", "");
+        row("masked, half typed", 1, "MaskEdit1", "123", "12:3 :  ", " :  ");
+        row("masked, complete", 1, "MaskEdit2", "123045", "12:30:45", "45");
+        row("plain", 3, "Edit2", "50", "50", "50");
+        row("plain, words", 3, "Edit2", "-12 $1F", "-12 $1F", "1F");
+        row("plain, empty", 4, "Edit1", "", "", "");
     }
     void fieldsReadAsTheirText()
     {
@@ -198,6 +343,82 @@ private slots:
             QCOMPARE(end, read.size());
         }
         QVERIFY(text->cursorPosition() <= read.size());
+        checkItemsEverywhere(text);
+        LORVANE_RETURN_IF_FAILED();
+        QFETCH(QString, lastWord);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), lastWord);
+    }
+
+    // Words, sentences and lines of the help document, asked at every offset, always answer;
+    // Qt's own answer never came for a sentence at its end.
+    void helpItemsAnswerEverywhere()
+    {
+        auto *app = lorvane::toolkit::Application::instance();
+        app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        app->helpContext(1);
+        QWidget *viewer = lorvane::test::helpViewer();
+        QVERIFY(viewer);
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(viewer->findChild<QTextBrowser *>())
+                  ->textInterface();
+        QVERIFY(text);
+        QVERIFY(text->characterCount() > 1000);
+        checkItemsEverywhere(text);
+        lorvane::test::closeHelpViewer();
+    }
+
+    // Ranges come as any two ints; Qt's bridge asks a range's extents one offset at a time,
+    // however far past the end it runs.
+    void rangesStayWithinTheText_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("field") << false;
+        QTest::newRow("help document") << true;
+    }
+    void rangesStayWithinTheText()
+    {
+        QFETCH(bool, document);
+        Forms forms;
+        QWidget *widget = nullptr;
+        if (document) {
+            auto *app = lorvane::toolkit::Application::instance();
+            app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+            app->helpContext(3);
+            QVERIFY(lorvane::test::helpViewer());
+            widget = lorvane::test::helpViewer()->findChild<QTextBrowser *>();
+        } else {
+            widget = child<QLineEdit>(form(1), "MaskEdit1");
+            QTest::keyClicks(widget, "123456");
+        }
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(widget)->textInterface();
+        const int length = text->characterCount();
+        const QString whole = text->text(0, length);
+        {
+            CallDeadline deadline;
+            const QRect extents = deadline.run("range extents", 0, 1000000, [text] {
+                QRect rect = text->characterRect(0);
+                for (int offset = 1; offset <= 1000000; ++offset)
+                    rect |= text->characterRect(offset);
+                return rect;
+            });
+            QVERIFY(!extents.isNull());
+        }
+        QCOMPARE(text->text(INT_MIN, INT_MAX), whole);
+        QCOMPARE(text->text(-3, 2), whole.left(2));
+        QCOMPARE(text->text(4, 1), QString());
+        QVERIFY(text->characterRect(INT_MAX).isNull());
+        QVERIFY(text->characterRect(-2).isNull());
+        QVERIFY(!text->characterRect(0).isNull());
+        text->setSelection(0, INT_MIN, INT_MAX);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+        lorvane::test::closeHelpViewer();
     }
 
     // What a screen reader's bridge gets of the change notices Qt builds from a field's shown text.
