@@ -105,6 +105,13 @@ bool MaskEdit::restore()
     return m_mask.escape();
 }
 
+void MaskEdit::undoChange()
+{
+    // Nothing to undo is no fault: the key does nothing, as the menu's item is then disabled.
+    if (m_mask.modified())
+        edit([this] { return restore(); });
+}
+
 void MaskEdit::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -114,8 +121,10 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
         edit([this] { return cutSelection(); });
     } else if (event->matches(QKeySequence::Copy)) {
         copySelection();
-    } else if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo)
-        || event->matches(QKeySequence::Redo)) {
+    } else if (event->matches(QKeySequence::Undo)) {
+        undoChange();
+    } else if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Redo)) {
+        // One level of undo: nothing to redo.
         if (event->matches(QKeySequence::SelectAll))
             selectAll();
     } else if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
@@ -211,9 +220,7 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
     // Qt's own entries and their French texts, but every edit goes through the mask.
     QMenu menu(this);
     auto tr = [](const char *text) { return QLineEdit::tr(text); };
-    QAction *undo
-        = menu.addAction(tr("&Undo"), this, [this] { edit([this] { return restore(); }); });
-    undo->setEnabled(m_mask.modified());
+    menu.addAction(tr("&Undo"), this, &MaskEdit::undoChange)->setEnabled(m_mask.modified());
     menu.addSeparator();
     QAction *cut
         = menu.addAction(tr("Cu&t"), this, [this] { edit([this] { return cutSelection(); }); });

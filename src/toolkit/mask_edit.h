@@ -40,6 +40,8 @@ private:
     bool cutSelection();
     void copySelection() const;
     bool restore();
+    // The field's one undo, the same from Ctrl+Z and from its menu: what Escape restores.
+    void undoChange();
     // Refuses the focus leave when the field holds an incomplete change.
     bool refuseFocusLeave();
     // Keeps model and widget in step: selection in, text and cursor out.

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <memory>
@@ -35,6 +37,8 @@ enum class Command { AddButton, SubtractButton, AddMenu, SubtractMenu, AltI, Alt
 enum class Leave { Tab, Backtab, AltV, ClickField2, ClickResult, ClickAddButton, ClickDetails };
 // How the user selects a whole field before typing over it.
 enum class Select { Tab, Backtab, AltR, AltV, CtrlA, ShiftEnd, ShiftHome };
+// The ways to ask a masked field for its undo.
+enum class Undo { CtrlZ, Menu, Escape };
 // What holds the focus for a while before the user tries to leave the field.
 enum class Borrow { Nothing, Menu, MenuThenHelp, MenuThenAbout, Help, HelpLeftOpen };
 
@@ -48,6 +52,7 @@ const QString maskError = QStringLiteral(
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Select)
+Q_DECLARE_METATYPE(Undo)
 Q_DECLARE_METATYPE(Borrow)
 
 class Form1Test : public QObject
@@ -381,6 +386,62 @@ private slots:
         typeInto(field1(), QString());
         QTest::keyClick(field1(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field1()->text(), shown);
+    }
+
+    // The field has one undo, however it is asked for: back to the text it had on entry, with
+    // the change given up, and nothing more to undo after that.
+    void undoGoesBackToTheTextOnEntry_data()
+    {
+        QTest::addColumn<Undo>("how");
+        QTest::newRow("Ctrl+Z") << Undo::CtrlZ;
+        QTest::newRow("menu") << Undo::Menu;
+        QTest::newRow("Escape") << Undo::Escape;
+    }
+    void undoGoesBackToTheTextOnEntry()
+    {
+        QFETCH(Undo, how);
+        typeInto(field1(), QStringLiteral("123456"));
+        QTest::keyClick(field1(), Qt::Key_Tab);
+        QTest::keyClick(field2(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), field1());
+        QTest::keyClicks(field1(), QStringLiteral("9"));
+        QCOMPARE(field1()->text(), QStringLiteral("9_:__:__"));
+        switch (how) {
+        case Undo::CtrlZ:
+            QTest::keyClick(field1(), Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case Undo::Menu: {
+            QString chosen;
+            QTimer::singleShot(0, [&chosen] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction *item : menu->actions())
+                    if (item->text() == QLineEdit::tr("&Undo") && item->isEnabled())
+                        menu->setActiveAction(item);
+                if (menu->activeAction())
+                    chosen = menu->activeAction()->text();
+                QTest::keyClick(menu, menu->activeAction() ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, field1()->rect().center(),
+                field1()->mapToGlobal(field1()->rect().center()));
+            QCoreApplication::sendEvent(field1(), &open);
+            QCOMPARE(chosen, QStringLiteral("&Annuler"));
+            // The offscreen platform leaves no window active after a popup.
+            QVERIFY(test::activate(Form1));
+            QTRY_COMPARE(QApplication::focusWidget(), field1());
+            break;
+        }
+        case Undo::Escape:
+            QTest::keyClick(field1(), Qt::Key_Escape);
+            break;
+        }
+        QCOMPARE(field1()->text(), QStringLiteral("12:34:56"));
+        QTest::keyClick(field1(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field1()->text(), QStringLiteral("12:34:56"));
+        QTest::keyClick(field1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field2());
+        QCOMPARE(messages(), std::vector<Message> {});
     }
 
     void calculatorWritesTheTimeOfDay_data()
