@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTranslator>
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -163,6 +164,14 @@ bool Application::notify(QObject *receiver, QEvent *event)
         keepSingleLine(receiver);
     if (m_focusGuard.refuses(receiver, event))
         return true;
+    // Only the left button takes the focus to what it clicks. Qt gives it for any button, and
+    // only to a press from the window system: the others are delivered as if sent.
+    if (FocusGuard::isOtherButtonPress(event) && event->spontaneous()) {
+        const std::unique_ptr<QEvent> press(event->clone());
+        const bool done = sendEvent(receiver, press.get());
+        event->setAccepted(press->isAccepted());
+        return done;
+    }
     // The last net: no exception may cross Qt's event loop.
     try {
         if (clickOnAccessKey(receiver, event))

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <utility>
 
 namespace lorvane::toolkit {
@@ -74,6 +75,13 @@ void FocusGuard::settle()
         m_lender->setFocus(Qt::MenuBarFocusReason);
 }
 
+bool FocusGuard::isOtherButtonPress(const QEvent *event)
+{
+    return (event->type() == QEvent::MouseButtonPress
+               || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton;
+}
+
 // Runs before Qt moves the focus, so that a field may keep it and the event does not act.
 bool FocusGuard::refuses(QObject *receiver, QEvent *event)
 {
@@ -110,6 +118,8 @@ bool FocusGuard::refuses(QObject *receiver, QEvent *event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (isOtherButtonPress(event))
+            return false;
         target = clickFocusTarget(widget);
         if (!target)
             return false;

@@ -26,6 +26,8 @@ public:
     // True when the event would take the focus from a keeper that refuses: it must not be
     // delivered.
     bool refuses(QObject *receiver, QEvent *event);
+    // A press or double click of another mouse button than the left one: it takes no focus.
+    static bool isOtherButtonPress(const QEvent *event);
 
 protected:
     bool event(QEvent *event) override;

@@ -162,8 +162,13 @@ void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The X11 selection paste goes through the mask like any other.
+    // The X11 selection paste goes through the mask like any other, into the field being
+    // edited only: the middle button takes no focus.
     if (event->button() == Qt::MiddleButton) {
+        if (!hasFocus()) {
+            event->accept();
+            return;
+        }
         edit([this] {
             return m_mask.paste(
                 utf8(firstLine(QGuiApplication::clipboard()->text(QClipboard::Selection))));

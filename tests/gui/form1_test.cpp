@@ -629,6 +629,44 @@ private slots:
         QCOMPARE(messages(), std::vector<Message> {});
     }
 
+    // Only the left button takes the focus: a right or middle click elsewhere leaves it in the
+    // field with its change, says nothing and clicks no button.
+    void otherMouseButtonsLeaveTheFocusInTheField_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("target");
+        const int right = Qt::RightButton;
+        const int middle = Qt::MiddleButton;
+        QTest::newRow("changed, right on Additionner") << "1" << right << "BitBtn1";
+        QTest::newRow("changed, middle on Additionner") << "1" << middle << "BitBtn1";
+        QTest::newRow("changed, right on result") << "1" << right << "Edit1";
+        QTest::newRow("changed, middle on result") << "1" << middle << "Edit1";
+        QTest::newRow("changed, right on other field") << "1" << right << "MaskEdit2";
+        QTest::newRow("changed, middle on other field") << "1" << middle << "MaskEdit2";
+        QTest::newRow("untouched, right on other field") << "" << right << "MaskEdit2";
+        QTest::newRow("complete, middle on Soustraire") << "100000" << middle << "BitBtn2";
+    }
+    void otherMouseButtonsLeaveTheFocusInTheField()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, button);
+        QFETCH(QString, target);
+        typeInto(field1(), keys);
+        const QString typed = field1()->text();
+        // A right click on a field opens its menu, which the user closes.
+        QTimer::singleShot(0, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QTest::mouseClick(child<QWidget>(qPrintable(target)), Qt::MouseButton(button));
+        QCOMPARE(messages(), std::vector<Message> {});
+        QCOMPARE(Form1->focusWidget(), static_cast<QWidget *>(field1()));
+        QCOMPARE(field1()->text(), typed);
+        QCOMPARE(field2()->text(), QStringLiteral("__:__:__"));
+        QCOMPARE(result()->text(), QString());
+    }
+
     void unchangedOrCompleteFieldLetsTheFocusGo_data()
     {
         QTest::addColumn<QString>("keys");
