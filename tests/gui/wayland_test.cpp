@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <map>
@@ -27,7 +28,6 @@ namespace {
 struct Toplevel
 {
     QString title;
-    QString appId;
     std::optional<size_t> parent;
     std::map<QString, QString> requests;
 };
@@ -60,8 +60,6 @@ std::vector<Toplevel> toplevelsInLog()
         toplevel.requests[name] = argument;
         if (name == QLatin1String("set_title"))
             toplevel.title = unquoted(argument);
-        else if (name == QLatin1String("set_app_id"))
-            toplevel.appId = unquoted(argument);
         else if (name == QLatin1String("set_parent")) {
             const auto p = parentArgument.match(argument);
             toplevel.parent = p.hasMatch() && current.count(p.captured(1).toInt())
@@ -250,6 +248,33 @@ private slots:
             checked = true;
         });
         QVERIFY(checked);
+    }
+
+    // Docks match a window to its desktop entry by the app id: the entry's name, not the
+    // program's.
+    void theProgramsWindowsCarryItsDesktopEntrysName()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LORVANE_PROGRAM), QStringList {});
+        QVERIFY(program.waitForStarted());
+        static const QRegularExpression appId(
+            QStringLiteral("xdg_toplevel@\\d+\\.set_app_id\\(\"([^\"]*)\"\\)"));
+        QByteArray protocol;
+        QString seen;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                protocol += program.readAllStandardError();
+                const auto m = appId.match(QString::fromUtf8(protocol));
+                seen = m.captured(1);
+                return m.hasMatch() || program.state() == QProcess::NotRunning;
+            },
+            10000));
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(seen, QStringLiteral(LORVANE_APP_ID));
     }
 };
 
