@@ -8,6 +8,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
+#include "toolkit/title_bar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +87,7 @@ void Form::setClientArea(int width, int height, Border border)
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     flags |= border == Border::Dialog ? Qt::Dialog : Qt::Window | Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags | Qt::CustomizeWindowHint);
+    addOwnTitleBar(*this);
 }
 
 void Form::setVisible(bool visible)

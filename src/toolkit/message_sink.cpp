@@ -5,6 +5,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
+#include "toolkit/title_bar.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon
     MessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(qs(msg::dialogOk));
+    addOwnTitleBar(box);
     makeModalToOwner(box);
     box.exec();
 }
@@ -90,6 +92,7 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    addOwnTitleBar(dialog);
     dialog.adjustSize();
     makeModalToOwner(dialog);
     centreOnScreen(dialog);

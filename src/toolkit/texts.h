@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts, exactly as the user sees them (UTF-8): the error display, the masked
-// field, button kinds, the plain dialog, and the help window.
+// field, button kinds, the plain dialog, the title bar, and the help window.
 #pragma once
 
 #include <string_view>
@@ -25,6 +25,12 @@ inline constexpr std::string_view cancel = "Annuler";
 
 // Plain message dialog
 inline constexpr std::string_view dialogOk = "OK";
+
+// The title bar that fixed windows draw themselves where the desktop leaves it to them
+namespace titleBar {
+inline constexpr std::string_view minimise = "Réduire";
+inline constexpr std::string_view close = "Fermer";
+} // namespace titleBar
 
 // Help window (our own texts: the help viewer is ours)
 namespace help {

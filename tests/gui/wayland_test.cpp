@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <map>
 #include <optional>
 
@@ -117,6 +119,23 @@ void openPath(QWidget *from, QStringList path, const std::function<void(QWidget 
         modal->close();
     });
     open(from, step);
+}
+
+// What the title bar offers: its caption and buttons. Qt's decorations, drawn where the window
+// has a frame, show minimise, maximise and close on every window.
+QString titleBarOf(QWidget *window)
+{
+    if (!window->windowHandle()->frameMargins().isNull())
+        return window->windowTitle() + QStringLiteral(": minimise maximise close");
+    auto *bar
+        = window->findChild<QWidget *>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        return QStringLiteral("none");
+    QStringList offered;
+    for (const auto *button : bar->findChildren<QToolButton *>())
+        offered << button->objectName().remove(QStringLiteral("Button"));
+    return bar->findChild<QLabel *>()->text() + QStringLiteral(": ")
+        + offered.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -248,6 +267,48 @@ private slots:
             checked = true;
         });
         QVERIFY(checked);
+    }
+
+    // Fixed windows cannot be maximised; boxes and the About window not minimised either.
+    void eachTitleBarOffersWhatItsWindowAllows_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("titleBar");
+        const auto row = [](const char *name, QStringList path, const char *titleBar) {
+            QTest::newRow(name) << path << QString::fromUtf8(titleBar);
+        };
+        const QString details = QStringLiteral("BitBtn5");
+        row("main window", {}, "Lorvane: minimise close");
+        row("detailed calculator", { details }, "Lorvane (détails): minimise close");
+        row("About window", { "APropos1" }, "A Propos de Lorvane: close");
+        row("multiply window", { details, "BitBtn4" }, "Multiplier: minimise close");
+        row("divide window", { details, "BitBtn5" }, "Diviser: minimise close");
+        row("captioned box", { "box" }, "Erreur de saisie: close");
+        row("plain dialog", { "dialog" }, "Lorvane: close");
+        row("error display", { "error" }, "Lorvane: close");
+        // Resizable: the compositor's or Qt's own, whichever the desktop gives.
+        row("help window", { "BitBtn3" }, "Aide de Lorvane: minimise maximise close");
+    }
+    void eachTitleBarOffersWhatItsWindowAllows()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, titleBar);
+        auto *app = toolkit::Application::instance();
+        app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        QString seen = QStringLiteral("not shown");
+        if (path == QStringList { QStringLiteral("BitBtn3") }) {
+            open(Form1, path.front());
+            QWidget *help = test::helpViewer();
+            QVERIFY(help && QTest::qWaitForWindowExposed(help));
+            seen = titleBarOf(help);
+            help->close();
+        } else {
+            openPath(Form1, path, [&](QWidget *top) {
+                QVERIFY(QTest::qWaitForWindowExposed(top));
+                seen = titleBarOf(top);
+            });
+        }
+        QCOMPARE(seen, titleBar);
     }
 
     // Docks match a window to its desktop entry by the app id: the entry's name, not the
