@@ -90,6 +90,13 @@ void Form::setClientArea(int width, int height, Border border)
     addOwnTitleBar(*this);
 }
 
+void Form::setPlacement(Placement placement)
+{
+    m_placement = placement;
+    if (placement == Placement::CentreFirstTime)
+        keepPlaceAcrossOpenings(*this);
+}
+
 void Form::setVisible(bool visible)
 {
     if (visible)

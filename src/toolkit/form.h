@@ -70,7 +70,8 @@ protected:
     void buildContents(std::function<void()> build);
     // Fixes the window's size around a client area (the part below the menu bar).
     void setClientArea(int width, int height, Border border = Border::Single);
-    void setPlacement(Placement placement) { m_placement = placement; }
+    // CentreFirstTime: centred when first shown, then back where it was at each opening.
+    void setPlacement(Placement placement);
 
     void setVisible(bool visible) override;
     bool event(QEvent *event) override;

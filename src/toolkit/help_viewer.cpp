@@ -145,6 +145,7 @@ HelpViewer::HelpViewer(const QString &programTitle)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
+    keepPlaceAcrossOpenings(*this);
     // The first size fits the screen at any scale.
     const QSize wanted(560, 480);
     resize(screen()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/placement.h"
 
-#include <QElapsedTimer>
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QVariant>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -74,16 +74,16 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-const char *const askedProperty = "_lorvane_frame_asked";
-
 // On X11 the frame is known only once the window is mapped, unless the window manager is asked
-// beforehand (_NET_REQUEST_FRAME_EXTENTS); it then answers on the unmapped window.
-bool sendFrameRequest(xcb_connection_t *connection, xcb_window_t id)
+// beforehand (_NET_REQUEST_FRAME_EXTENTS); it then answers on the unmapped window, usually within
+// a millisecond, and some managers never do. Nothing waits for the answer: whatever has come
+// when the window is placed is used, and the real frame is checked once the window is mapped.
+void sendFrameRequest(xcb_connection_t *connection, xcb_window_t id)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     // The window manager may change while we run; asking it costs one round trip.
     if (!managerAnswersFrameRequests(connection, root))
-        return false;
+        return;
     static const xcb_atom_t type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_client_message_event_t request {};
     request.response_type = XCB_CLIENT_MESSAGE;
@@ -94,39 +94,55 @@ bool sendFrameRequest(xcb_connection_t *connection, xcb_window_t id)
         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
         reinterpret_cast<const char *>(&request));
     xcb_flush(connection);
-    return true;
-}
-
-std::optional<QMargins> askWindowManager(QWidget &window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    if (auto known = frameExtents(connection, id))
-        return known;
-    const bool asked = window.property(askedProperty).toBool() || sendFrameRequest(connection, id);
-    window.setProperty(askedProperty, QVariant());
-    if (!asked)
-        return std::nullopt;
-    // Each look is a round trip; the answer comes within a few milliseconds, and a manager that
-    // does not answer is not waited for long.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 100) {
-        if (auto answer = frameExtents(connection, id))
-            return answer;
-    }
-    return std::nullopt;
 }
 
 #endif
+
+// A frame wider or taller than the screen is no frame a window could have: someone wrote
+// nonsense into the window's properties, and it is taken as unknown.
+bool fitsTheScreen(const QWidget &window, const QMargins &frame)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return true;
+    const QSize size = screen->geometry().size();
+    return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0
+        && frame.left() + frame.right() < size.width()
+        && frame.top() + frame.bottom() < size.height();
+}
 
 // The last frame seen around a dialog and around a window: the guess when nothing else tells.
 QMargins &lastSeenFrame(const QWidget &window)
 {
     static QMargins dialog, other;
     return window.windowType() == Qt::Dialog ? dialog : other;
+}
+
+// The frame as the window system tells it now, in the window's pixels; none when nothing tells.
+std::optional<QMargins> realFrame(QWidget &window)
+{
+    const auto id = window.winId();
+    QWindow *handle = window.windowHandle();
+#ifdef LORVANE_HAVE_XCB
+    if (xcb_connection_t *connection = x11Connection()) {
+        if (const auto native = frameExtents(connection, static_cast<xcb_window_t>(id))) {
+            // Rounded up, so that a window sized or placed by it stays on the screen at any
+            // scale.
+            const qreal ratio = handle->devicePixelRatio();
+            const auto up = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
+            const QMargins frame(
+                up(native->left()), up(native->top()), up(native->right()), up(native->bottom()));
+            if (fitsTheScreen(window, frame))
+                return frame;
+        }
+    }
+#else
+    static_cast<void>(id);
+#endif
+    if (const QMargins known = handle->frameMargins();
+        !known.isNull() && fitsTheScreen(window, known))
+        return known;
+    return std::nullopt;
 }
 
 void place(QWidget &window, const QMargins &frame)
@@ -136,8 +152,11 @@ void place(QWidget &window, const QMargins &frame)
         return;
     const QRect area = screen->availableGeometry();
     QRect outer(QPoint(), window.size().grownBy(frame));
-    outer.moveCenter(area.center());
-    // Larger than the work area: the title bar and the left edge stay on it.
+    outer.moveCenter(screen->geometry().center());
+    // Off the panels where it fits between them; larger than the work area, the title bar and
+    // the left edge stay on it.
+    outer.moveRight(std::min(outer.right(), area.right()));
+    outer.moveBottom(std::min(outer.bottom(), area.bottom()));
     outer.moveLeft(std::max(outer.left(), area.left()));
     outer.moveTop(std::max(outer.top(), area.top()));
     // The client's place, not the frame's: Qt would take the frame for none before the window
@@ -145,8 +164,14 @@ void place(QWidget &window, const QMargins &frame)
     window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-// Looks once at the real frame when the framed window is first exposed, before it paints.
+// Looks at the real frame once the framed window is exposed, before it paints, and puts the
+// window where that frame belongs. Some managers write the frame only after mapping: it is then
+// awaited, without blocking, for a short while.
 class FrameCheck : public QObject
+#ifdef LORVANE_HAVE_XCB
+    ,
+                   public QAbstractNativeEventFilter
+#endif
 {
 public:
     FrameCheck(QWidget &window, const QMargins &assumed)
@@ -156,30 +181,105 @@ public:
     {
         setObjectName(QStringLiteral("frameCheck"));
         window.windowHandle()->installEventFilter(this);
+#ifdef LORVANE_HAVE_XCB
+        if (x11Connection())
+            qApp->installNativeEventFilter(this);
+#endif
     }
+
+#ifdef LORVANE_HAVE_XCB
+    ~FrameCheck() override
+    {
+        qApp->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (!m_exposed || !m_window || type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        static const xcb_atom_t extents = atom(x11Connection(), "_NET_FRAME_EXTENTS");
+        const auto *notice = static_cast<const xcb_property_notify_event_t *>(message);
+        if (notice->atom == extents && notice->window == m_window->winId())
+            QMetaObject::invokeMethod(this, &FrameCheck::check, Qt::QueuedConnection);
+        return false;
+    }
+#endif
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *handle = qobject_cast<QWindow *>(watched);
-        if (event->type() != QEvent::Expose || !handle || !handle->isExposed() || !m_window)
-            return false;
-        const QMargins real = frameMarginsOf(*m_window);
-        if (!real.isNull())
-            lastSeenFrame(*m_window) = real;
-        if (real != m_assumed)
-            place(*m_window, real);
-        handle->removeEventFilter(this);
-        deleteLater();
+        if (event->type() == QEvent::Expose && handle && handle->isExposed() && !m_exposed) {
+            m_exposed = true;
+            // Long enough for any manager that writes the frame at all.
+            QTimer::singleShot(2000, this, &QObject::deleteLater);
+            check();
+        }
         return false;
     }
 
 private:
+    void check()
+    {
+        if (!m_window)
+            return;
+        const std::optional<QMargins> real = realFrame(*m_window);
+        if (!real)
+            return;
+        if (!real->isNull())
+            lastSeenFrame(*m_window) = *real;
+        if (*real != m_assumed)
+            place(*m_window, *real);
+        m_window->windowHandle()->removeEventFilter(this);
+        deleteLater();
+        m_window = nullptr;
+    }
+
     QPointer<QWidget> m_window;
     QMargins m_assumed;
+    bool m_exposed = false;
+};
+
+// Remembers where the window's client area was when it was hidden, and puts it back there just
+// before the window is mapped again.
+class PlaceKeeper : public QObject
+{
+public:
+    explicit PlaceKeeper(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        setObjectName(QStringLiteral("placeKeeper"));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window || event->spontaneous())
+            return false;
+        if (event->type() == QEvent::Hide)
+            m_place = m_window.geometry().topLeft();
+        else if (event->type() == QEvent::Show && m_place)
+            m_window.setGeometry(QRect(*m_place, m_window.size()));
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    std::optional<QPoint> m_place;
 };
 
 } // namespace
+
+void keepPlaceAcrossOpenings(QWidget &window)
+{
+    if (!window.findChild<QObject *>(QStringLiteral("placeKeeper"), Qt::FindDirectChildrenOnly))
+        new PlaceKeeper(window);
+}
 
 void askForFrame([[maybe_unused]] QWidget &window)
 {
@@ -188,27 +288,14 @@ void askForFrame([[maybe_unused]] QWidget &window)
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    if (!frameExtents(connection, id) && sendFrameRequest(connection, id))
-        window.setProperty(askedProperty, true);
+    if (!frameExtents(connection, id))
+        sendFrameRequest(connection, id);
 #endif
 }
 
 QMargins frameMarginsOf(QWidget &window)
 {
-    window.winId();
-    QWindow *handle = window.windowHandle();
-#ifdef LORVANE_HAVE_XCB
-    if (const auto native = askWindowManager(window)) {
-        // Rounded up, so that a window sized or placed by it stays on the screen at any scale.
-        const qreal ratio = handle->devicePixelRatio();
-        const auto up = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
-        return QMargins(
-            up(native->left()), up(native->top()), up(native->right()), up(native->bottom()));
-    }
-#endif
-    if (const QMargins known = handle->frameMargins(); !known.isNull())
-        return known;
-    return lastSeenFrame(window);
+    return realFrame(window).value_or(lastSeenFrame(window));
 }
 
 void centreOnScreen(QWidget &window)

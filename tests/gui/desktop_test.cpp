@@ -11,13 +11,19 @@
 #include "core/errors.h"
 #include "forms.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 using namespace lorvane;
 
@@ -121,6 +127,13 @@ Seen look(QWidget *window)
     return { netWmName(window), frameOf(window).value_or(QRect()) };
 }
 
+// The whole screen, in the X server's pixels.
+QRect screenGeometry()
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+}
+
 // The work area of the screen, in the X server's pixels, as the window manager sets it.
 QRect workArea()
 {
@@ -131,8 +144,9 @@ QRect workArea()
     return QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3]));
 }
 
-// Empty when the frame sits as it should in the work area: in the middle when it is centred and
-// fits, else with its title bar and left edge on it; inside, when it must be.
+// Empty when the frame sits as it should: in the middle of the screen, moved off the panels where
+// it would cover one, with its title bar and left edge on the work area when larger; inside the
+// work area, when it must be.
 QString misplaced(const QRect &frame, Placement placement)
 {
     const QRect area = workArea();
@@ -145,21 +159,98 @@ QString misplaced(const QRect &frame, Placement placement)
                               .arg(area.height());
     if (frame.isEmpty() || area.isEmpty())
         return where;
-    if (placement == Placement::Inside)
-        return area.contains(frame) ? QString() : where + QStringLiteral(", not inside");
+    // Within one of the program's pixels, which are several of the server's when scaled.
+    const int slack = int(std::ceil(QGuiApplication::primaryScreen()->devicePixelRatio()));
+    if (placement == Placement::Inside) {
+        return area.adjusted(-slack, -slack, slack, slack).contains(frame)
+            ? QString()
+            : where + QStringLiteral(", not inside");
+    }
     if (frame.left() < area.left() || frame.top() < area.top())
         return where + QStringLiteral(", title bar off the work area");
     if (frame.width() > area.width() || frame.height() > area.height())
         return {};
-    const QPoint expected(area.x() + (area.width() - frame.width()) / 2,
-        area.y() + (area.height() - frame.height()) / 2);
-    // Within one of the program's pixels, which are several of the server's when scaled.
-    const int slack = int(std::ceil(QGuiApplication::primaryScreen()->devicePixelRatio()));
-    const QPoint off = frame.topLeft() - expected;
+    const QRect screen = screenGeometry();
+    QRect expected(
+        QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2),
+        frame.size());
+    expected.moveRight(std::min(expected.right(), area.right()));
+    expected.moveBottom(std::min(expected.bottom(), area.bottom()));
+    const QPoint off = frame.topLeft() - expected.topLeft();
     if (std::abs(off.x()) <= slack && std::abs(off.y()) <= slack)
         return {};
     return where + QStringLiteral(", centred would be %1,%2").arg(expected.x()).arg(expected.y());
 }
+
+// Real input, through the X server and the window manager, as a user's.
+xcb_keycode_t keycodeOf(xcb_keysym_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection());
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const Owned<xcb_get_keyboard_mapping_reply_t> map(
+        xcb_get_keyboard_mapping_reply(connection(),
+            xcb_get_keyboard_mapping(connection(), setup->min_keycode, uint8_t(count)), nullptr),
+        &std::free);
+    if (!map)
+        return 0;
+    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+    for (int code = 0; code < count; ++code) {
+        for (int i = 0; i < map->keysyms_per_keycode; ++i) {
+            if (keysyms[code * map->keysyms_per_keycode + i] == keysym)
+                return xcb_keycode_t(setup->min_keycode + code);
+        }
+    }
+    return 0;
+}
+
+void pressKey(xcb_keysym_t keysym)
+{
+    const xcb_keycode_t code = keycodeOf(keysym);
+    xcb_test_fake_input(connection(), XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection(), XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection());
+}
+
+// A left click in the middle of the widget.
+void clickOn(QWidget *widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QPoint at = widget->mapToGlobal(widget->rect().center()) * ratio;
+    xcb_test_fake_input(connection(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root(),
+        int16_t(at.x()), int16_t(at.y()), 0);
+    xcb_test_fake_input(connection(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection());
+}
+
+// The milliseconds from its start to the first window other than those given that the window
+// manager maps and Qt finds exposed.
+class FirstExposed : public QObject
+{
+public:
+    explicit FirstExposed(QList<QWindow *> already)
+        : m_already(std::move(already))
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+    std::optional<qint64> milliseconds() const { return m_milliseconds; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed() && !m_milliseconds
+            && !m_already.contains(window))
+            m_milliseconds = m_clock.elapsed();
+        return false;
+    }
+
+private:
+    QList<QWindow *> m_already;
+    QElapsedTimer m_clock;
+    std::optional<qint64> m_milliseconds;
+};
 
 } // namespace
 
@@ -177,13 +268,26 @@ private slots:
     {
         if (!connection())
             QSKIP("not on an X server");
-        // openbox starts beside the test.
+        // The window manager starts beside the test: it is ready once it frames a window.
         QVERIFY(QTest::qWaitFor(
             [] {
                 return !windowProperty(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW)
                             .isEmpty();
             },
             10000));
+        // A window mapped while the manager was still starting may be left unframed: shown again.
+        QWidget probe;
+        probe.resize(100, 100);
+        bool framed = false;
+        for (int attempt = 0; attempt < 10 && !framed; ++attempt) {
+            probe.show();
+            framed = QTest::qWaitFor([&] { return frameOf(&probe).has_value(); }, 1000);
+            probe.hide();
+        }
+        QVERIFY(framed);
+        // Its panels, if any, are up too.
+        QVERIFY(QTest::qWaitFor([] { return !workArea().isEmpty(); }, 10000));
+        QTest::qWait(300);
     }
 
     void init()
@@ -297,6 +401,92 @@ private slots:
         if (shown == Shown::PlainDialog || shown == Shown::CaptionedBox
             || shown == Shown::ErrorDisplay)
             QCOMPARE(owner, QStringLiteral("main window"));
+    }
+
+    // Some window managers hand a hidden window back at its frame's place.
+    void detailedWindowReopensWhereItWas()
+    {
+        QList<QRect> frames;
+        for (int opening = 0; opening < 5; ++opening) {
+            test::onModal([&](QWidget *modal) {
+                frames << look(modal).frame;
+                modal->close();
+            });
+            Form3->showModal();
+            // Long enough for the window manager to have let the window go.
+            QTest::qWait(300);
+        }
+        QCOMPARE(frames, QList<QRect>(5, frames.value(0)));
+        QCOMPARE(misplaced(frames.value(0), Placement::Centred), QString());
+    }
+
+    // Nothing waits for the window manager: the box is up as soon as it answers. The bound only
+    // catches a hang; the time is printed.
+    void firstBoxShowsSoonAfterReturn()
+    {
+        auto *app = toolkit::Application::instance();
+        Form1->show();
+        static_cast<void>(look(Form1));
+        app->setMessageSink(nullptr);
+        // Both fields blank: a box for each, then the error display, each answered once up.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->windowHandle()->isExposed())
+                QTest::keyClick(modal, Qt::Key_Return);
+        });
+        answer.start(50);
+        const FirstExposed box({ Form1->windowHandle() });
+        QTest::keyClick(Form1, Qt::Key_Return);
+        answer.stop();
+        QVERIFY(box.milliseconds().has_value());
+        qInfo("first box exposed %lld ms after Return", *box.milliseconds());
+        QVERIFY(*box.milliseconds() < 2000);
+        Form1->hide();
+    }
+    // The help window is the desktop's viewer beside the program: it takes keys and clicks
+    // whatever modal window shows, and its Escape closes the help only.
+    void helpAnswersOverTheDetailedWindow_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("click on its close button") << false;
+    }
+    void helpAnswersOverTheDetailedWindow()
+    {
+        QFETCH(bool, byKey);
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1)
+            QSKIP("scaled up, the detailed window covers the help window");
+        auto *app = toolkit::Application::instance();
+        Form1->show();
+        static_cast<void>(look(Form1));
+        app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        app->helpContext(1);
+        QWidget *help = test::helpViewer();
+        static_cast<void>(look(help));
+        bool active = false, helpClosed = false, detailsStayed = false;
+        test::onModal([&](QWidget *modal) {
+            static_cast<void>(look(modal));
+            // As a user would: a click on the help text brings it forward.
+            clickOn(help->findChild<QTextBrowser *>());
+            active = QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }, 3000);
+            if (byKey) {
+                pressKey(0xff1b); // Escape
+            } else {
+                const auto buttons = help->findChildren<QPushButton *>();
+                clickOn(buttons.value(buttons.size() - 1));
+            }
+            helpClosed = QTest::qWaitFor([help] { return !help->isVisible(); }, 3000);
+            QTest::qWait(100);
+            detailsStayed = modal->isVisible();
+            modal->close();
+        });
+        Form3->showModal();
+        Form1->hide();
+        test::closeHelpViewer();
+        QVERIFY(active);
+        QVERIFY(helpClosed);
+        QVERIFY(detailsStayed);
     }
 };
 
