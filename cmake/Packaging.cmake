@@ -23,5 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # French texts, the fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, fonts-dancingscript")
+# Qt's Wayland platform: without it the program runs through Xwayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

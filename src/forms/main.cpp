@@ -39,8 +39,11 @@ int main(int argc, char **argv)
     app.setTitle(toolkit::qs(forms::msg::appTitle));
     app.setHelpFile(toolkit::installedFile(QCoreApplication::applicationDirPath(),
         QStringLiteral(LORVANE_HELP_FROM_PROGRAM), QStringLiteral(LORVANE_HELP_FILE)));
-    // Lets the desktop match our windows to our menu entry and its icon.
+    // Lets the desktop match our windows to our menu entry and its icon: on Wayland by the app id,
+    // on X11 by the windows' class, which the entry names (StartupWMClass) and which would
+    // otherwise follow the name the program was started by.
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
+    app.setApplicationName(QStringLiteral("lorvane"));
     Forms windows;
     Form1->show();
     // Drawing the icon takes longer than drawing the window: let the window show first.
