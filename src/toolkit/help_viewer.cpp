@@ -2,6 +2,7 @@
 #include "toolkit/help_viewer.h"
 
 #include "core/messages.h"
+#include "toolkit/html_nesting.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/texts.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -57,7 +59,12 @@ public:
         if (m_showsDocument && type == QTextDocument::HtmlResource
             && name.adjusted(QUrl::RemoveFragment) == m_document)
             return m_html;
-        return {};
+        // Every other resource gets an answer, or the document reads it from disk itself (a
+        // FIFO waits for good, /dev/zero never ends). A picture gets an empty one: without a
+        // picture, Qt's image handler opens the name as a file.
+        if (type == QTextDocument::ImageResource)
+            return blankPicture();
+        return QByteArray();
     }
 
 protected:
@@ -70,6 +77,13 @@ protected:
     }
 
 private:
+    static QImage blankPicture()
+    {
+        QImage picture(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        return picture;
+    }
+
     QUrl m_document;
     QString m_html;
     bool m_showsDocument = false;
@@ -77,7 +91,7 @@ private:
 
 namespace {
 
-enum class Refusal { Unreadable, TooLarge };
+enum class Refusal { Unreadable, TooLarge, TooDeep };
 
 struct HelpText
 {
@@ -85,10 +99,12 @@ struct HelpText
     std::optional<Refusal> refusal;
 };
 
-// Reads a regular file of at most maxSize bytes. The open never waits: a FIFO or a device
-// is refused at once, before anything is read from it.
-HelpText readHelpFile(const QString &path, qint64 maxSize)
+// Reads a regular file of at most maxFileSize bytes whose elements nest no deeper than the
+// viewer lays out at once. The open never waits: a FIFO or a device is refused at once, before
+// anything is read from it.
+HelpText readHelpFile(const QString &path)
 {
+    constexpr qint64 maxSize = HelpViewer::maxFileSize;
     const int fd
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -111,7 +127,24 @@ HelpText readHelpFile(const QString &path, qint64 maxSize)
         return { {}, Refusal::TooLarge };
     if (file.error() != QFileDevice::NoError)
         return { {}, Refusal::Unreadable };
-    return { QString::fromUtf8(bytes), std::nullopt };
+    QString html = QString::fromUtf8(bytes);
+    if (const HtmlNesting nesting = htmlNesting(html, HelpViewer::maxNesting);
+        nesting.elements > HelpViewer::maxNesting || nesting.tables > HelpViewer::maxTableNesting)
+        return { {}, Refusal::TooDeep };
+    return { std::move(html), std::nullopt };
+}
+
+std::string_view refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::Unreadable:
+        return msg::help::missingFile;
+    case Refusal::TooLarge:
+        return msg::help::tooLarge;
+    case Refusal::TooDeep:
+        return msg::help::tooDeep;
+    }
+    return msg::help::missingFile;
 }
 
 } // namespace
@@ -172,11 +205,9 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
 
 void HelpViewer::showTopic(const QString &helpFile, int context)
 {
-    const HelpText text = readHelpFile(helpFile, maxFileSize);
+    const HelpText text = readHelpFile(helpFile);
     if (text.refusal) {
-        const auto pattern
-            = *text.refusal == Refusal::TooLarge ? msg::help::tooLarge : msg::help::missingFile;
-        m_browser->showProblem(qs(core::msg::fillIn(pattern, utf8(helpFile))));
+        m_browser->showProblem(qs(core::msg::fillIn(refusalText(*text.refusal), utf8(helpFile))));
     } else {
         // The file is ours and HTML, whatever its name says.
         QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());

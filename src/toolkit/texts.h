@@ -42,6 +42,8 @@ inline constexpr std::string_view close = "Fermer";
 inline constexpr std::string_view missingFile = "Impossible d'ouvrir le fichier d'aide « %s ».";
 inline constexpr std::string_view tooLarge
     = "Le fichier d'aide « %s » est trop volumineux pour être affiché.";
+inline constexpr std::string_view tooDeep
+    = "Le fichier d'aide « %s » est trop profondément imbriqué pour être affiché.";
 } // namespace help
 
 } // namespace lorvane::toolkit::msg

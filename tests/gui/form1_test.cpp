@@ -4,8 +4,10 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "forms.h"
+#include "open_watch.h"
 #include "toolkit/mask_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -850,6 +852,16 @@ private slots:
         QTest::newRow("over 4 MiB")
             << "large"
             << QStringLiteral("Le fichier d'aide « %1 » est trop volumineux pour être affiché.");
+        // Laid out, these froze the help for minutes.
+        const QString tooDeep
+            = QStringLiteral("Le fichier d'aide « %1 » est trop profondément imbriqué pour être "
+                             "affiché.");
+        const QString table = QStringLiteral("<table><tr><td>");
+        QTest::newRow("tables five deep") << table.repeated(5) << tooDeep;
+        QTest::newRow("2000 tables deep") << table.repeated(2000) << tooDeep;
+        QTest::newRow("elements 65 deep") << QStringLiteral("<div>").repeated(65) << tooDeep;
+        QTest::newRow("200000 elements deep")
+            << QStringLiteral("<div>").repeated(200000) << tooDeep;
     }
     void unreadableHelpFileIsNamedInTheViewer()
     {
@@ -865,6 +877,10 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(4 * 1024 * 1024 + 1));
+        } else if (kind.startsWith(u'<')) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(kind.toUtf8()) > 0);
         } else if (kind != u"missing") {
             path = kind;
         }
@@ -882,6 +898,79 @@ private slots:
         QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
         QCOMPARE(browser->source().fragment(), QStringLiteral("contexte1"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("La calculatrice rapide")));
+        viewer->close();
+    }
+
+    // As deep as the viewer lays out at once, the help shows.
+    void helpNestedWithinBoundsShows_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("tables four deep") << QStringLiteral("<table><tr><td>").repeated(4);
+        QTest::newRow("elements 64 deep") << QStringLiteral("<div>").repeated(64);
+    }
+    void helpNestedWithinBoundsShows()
+    {
+        QFETCH(QString, html);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Vexmor.hlp")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write((html + QStringLiteral("Profond")).toUtf8()) > 0);
+        file.close();
+        toolkit::Application::instance()->setHelpFile(file.fileName());
+        QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QWidget *viewer = test::helpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QCOMPARE(browser->toPlainText().trimmed(), QStringLiteral("Profond"));
+        QCOMPARE(messages(), std::vector<Message> {});
+        viewer->close();
+    }
+
+    // Pictures, style sheets and background pictures that the help file names, wherever they
+    // are, are never read: the help opens at once, and nothing but the file itself is read.
+    void helpReadsNothingButItsFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QStringLiteral("style.css"), "p { color: red }"));
+        QVERIFY(write(QStringLiteral("beside.css"), "p { color: blue }"));
+        QVERIFY(write(QStringLiteral("back.png"), "not a picture"));
+        const QStringList kept { fifo, QStringLiteral("/dev/zero"), QStringLiteral("/etc/passwd"),
+            dir.filePath(QStringLiteral("style.css")), dir.filePath(QStringLiteral("beside.css")),
+            dir.filePath(QStringLiteral("back.png")) };
+        QVERIFY(write(QStringLiteral("Vexmor.hlp"),
+            QStringLiteral("<html><head><style>@import url(%1);</style>"
+                           "<link rel=\"stylesheet\" href=\"beside.css\"></head>"
+                           "<body style=\"background-image: url(back.png)\">"
+                           "<a name=\"contexte1\"></a><p>Images&nbsp;: <img src=\"%2\">"
+                           "<img src=\"/dev/zero\"><img src=\"file:///etc/passwd\"></p>"
+                           "<table background=\"/etc/passwd\"><tr><td "
+                           "style=\"background-image: url(%2)\">Fin</td></tr></table>"
+                           "</body></html>")
+                .arg(
+                    QUrl::fromLocalFile(dir.filePath(QStringLiteral("style.css"))).toString(), fifo)
+                .toUtf8()));
+        toolkit::Application::instance()->setHelpFile(dir.filePath(QStringLiteral("Vexmor.hlp")));
+        test::openWatch::start(kept);
+        QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QWidget *viewer = test::helpViewer();
+        QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser);
+        // Laid out and drawn: pictures are looked for then.
+        browser->document()->documentLayout()->documentSize();
+        viewer->grab();
+        QStringList tried = test::openWatch::stop();
+        tried.removeDuplicates();
+        QCOMPARE(tried.join(QStringLiteral(", ")), QString());
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Fin")));
+        QCOMPARE(messages(), std::vector<Message> {});
         viewer->close();
     }
 

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
+#include "toolkit/html_nesting.h"
 #include "toolkit/mask_edit.h"
 #include "toolkit/picture.h"
 #include "toolkit/regional_settings.h"
@@ -330,6 +331,60 @@ private slots:
         QCOMPARE(receiver.runs, 0);
         below.first->click();
         QCOMPARE(receiver.runs, 1);
+    }
+
+    // How deep a help text's elements nest, as Qt builds them: many of a kind that the next one
+    // ends, or that holds nothing, do not nest; tags in comments and scripts are no tags.
+    void htmlNestingCountsWhatStaysOpen_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("elements");
+        QTest::addColumn<int>("tables");
+        auto row = [](const char *name, const char *html, int elements, int tables) {
+            QTest::newRow(name) << QString::fromUtf8(html) << elements << tables;
+        };
+        row("text", "a < b > c", 0, 0);
+        row("nested", "<html><body><div><b>x</b></div></body></html>", 4, 0);
+        row("siblings", "<div></div><div><i></i></div>", 2, 0);
+        row("no end tags", "<b><i><u>x", 3, 0);
+        row("upper case", "<DIV><div></Div></DIV>", 2, 0);
+        row("paragraphs and items end each other", "<ul><li><p>a<p>b<li>c<p>d</ul>", 1, 0);
+        row("cells end each other", "<table><tr><td>a<td>b<tr><th>c</table>", 1, 1);
+        row("empty elements", "<p>a<br><img src=x><hr><meta charset=utf-8><input>", 0, 0);
+        row("closed in the tag", "<span/><span/><span/>", 0, 0);
+        row("an end tag closes what opened after", "<div><b><i>x</div><div>y</div>", 3, 0);
+        row("an end tag of nothing open", "</b></div><div>", 1, 0);
+        row("tables in tables", "<table><tr><td><table><tr><td><table></table></table></table>", 3,
+            3);
+        row("tables one after another", "<table></table><table></table>", 1, 1);
+        row("options nest in Qt", "<option>a<option>b<option>c", 3, 0);
+        row("a comment", "<!-- <div><div> --><b>", 1, 0);
+        row("a declaration", "<!DOCTYPE html><?xml version=\"1.0\"?><b>", 1, 0);
+        row("a quoted >", "<div title=\"a > <b>\"><i title='>'>x", 2, 0);
+        row("script and style",
+            "<script>if (a < b) document.write('<div><div>')</script>"
+            "<style>p > b { }</style><title><b></title><b>",
+            1, 0);
+        row("a script never ended", "<b><script><div><div>", 1, 0);
+        row("a tag never ended", "<b><div class=\"x", 2, 0);
+    }
+    void htmlNestingCountsWhatStaysOpen()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, elements);
+        QFETCH(int, tables);
+        const toolkit::HtmlNesting nesting = toolkit::htmlNesting(html, 100);
+        QCOMPARE(nesting.elements, elements);
+        QCOMPARE(nesting.tables, tables);
+    }
+
+    // Reading stops once more than enough are open: a long text of open tags is read no further.
+    void htmlNestingStopsBeyondEnough()
+    {
+        const QString deep
+            = QStringLiteral("<div>").repeated(1000000) + QStringLiteral("</b>").repeated(1000000);
+        const toolkit::HtmlNesting nesting = toolkit::htmlNesting(deep, 64);
+        QCOMPARE(nesting.elements, 65);
     }
 
     void regionalSettingsFollowTheLocale_data()
