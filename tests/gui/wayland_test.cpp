@@ -138,6 +138,25 @@ QString titleBarOf(QWidget *window)
         + offered.join(QLatin1Char(' '));
 }
 
+// With LORVANE_WAYLAND_SHOTS set to a folder (scripts/wayland-screenshots), a picture of the
+// whole screen there, named after the row: where the compositor put the windows.
+void shootScreen()
+{
+    const QString folder = qEnvironmentVariable("LORVANE_WAYLAND_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(300);
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder);
+    shooter.start(QStringLiteral("weston-screenshooter"), QStringList {});
+    static_cast<void>(
+        QTest::qWaitFor([&] { return shooter.state() == QProcess::NotRunning; }, 5000));
+    const QDir dir(folder);
+    for (const QString &shot : dir.entryList({ QStringLiteral("wayland-screenshot*.png") }))
+        QFile::rename(dir.filePath(shot),
+            dir.filePath(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-') + ".png"));
+}
+
 } // namespace
 
 class WaylandTest : public QObject
@@ -300,11 +319,13 @@ private slots:
             open(Form1, path.front());
             QWidget *help = test::helpViewer();
             QVERIFY(help && QTest::qWaitForWindowExposed(help));
+            shootScreen();
             seen = titleBarOf(help);
             help->close();
         } else {
             openPath(Form1, path, [&](QWidget *top) {
                 QVERIFY(QTest::qWaitForWindowExposed(top));
+                shootScreen();
                 seen = titleBarOf(top);
             });
         }
