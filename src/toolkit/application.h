@@ -67,6 +67,10 @@ public:
     // Replaces the regional time settings (read from the system at start and on every change).
     void setTimeSettings(const core::TimeSettings &settings);
 
+    // The focus rule for a request that comes with no event (a screen reader's): true when
+    // target must not take the focus, which the field holding it has then said.
+    bool refusesFocusTo(QWidget *target) { return m_focusGuard.refusesFocusTo(target); }
+
     bool notify(QObject *receiver, QEvent *event) override;
 
 signals:

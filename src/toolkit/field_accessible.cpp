@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/field_accessible.h"
 
+#include "toolkit/application.h"
 #include "toolkit/mask_edit.h"
 
 #include <QApplication>
@@ -101,6 +102,14 @@ int FieldAccessible::offsetAtPoint(const QPoint &point) const
             return offset;
     }
     return -1;
+}
+
+void FieldAccessible::doAction(const QString &actionName)
+{
+    if (actionName == setFocusAction() && Application::instance()
+        && Application::instance()->refusesFocusTo(field()))
+        return;
+    AccessibleText::doAction(actionName);
 }
 
 MaskEditAccessible::MaskEditAccessible(MaskEdit *field)

@@ -33,6 +33,9 @@ public:
     void setCursorPosition(int position) override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
+
+    // A screen reader's request for the focus goes by the same rule as a click.
+    void doAction(const QString &actionName) override;
 };
 
 // The masked time field reads as its time: blank cells as blanks, and nothing while all are blank.

@@ -146,15 +146,24 @@ bool FocusGuard::refuses(QObject *receiver, QEvent *event)
     default:
         return false;
     }
-    QWidget *window = target ? target->window() : widget->window();
-    FocusKeeper *keeper = keeperOf(window);
-    if (!keeper || dynamic_cast<FocusKeeper *>(target ? target : widget) == keeper)
-        return false;
-    if (!keeper->keepsFocusFrom(target))
+    if (!keeperRefuses(target ? target : widget, target))
         return false;
     m_swallowRelease
         = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     return true;
+}
+
+bool FocusGuard::refusesFocusTo(QWidget *target)
+{
+    return keeperRefuses(target, target);
+}
+
+bool FocusGuard::keeperRefuses(QWidget *taker, QWidget *target)
+{
+    FocusKeeper *keeper = keeperOf(taker->window());
+    if (!keeper || dynamic_cast<FocusKeeper *>(taker) == keeper)
+        return false;
+    return keeper->keepsFocusFrom(target);
 }
 
 } // namespace lorvane::toolkit

@@ -26,6 +26,9 @@ public:
     // True when the event would take the focus from a keeper that refuses: it must not be
     // delivered.
     bool refuses(QObject *receiver, QEvent *event);
+    // The same for a request that comes with no event, such as a screen reader's: true when
+    // target must not take the focus (the keeper has then said why).
+    bool refusesFocusTo(QWidget *target);
     // A press or double click of another mouse button than the left one: it takes no focus.
     static bool isOtherButtonPress(const QEvent *event);
 
@@ -35,6 +38,9 @@ protected:
 private:
     // The keeper that answers for the focus of window, or null.
     FocusKeeper *keeperOf(QWidget *window) const;
+    // True when the keeper of taker's window, being another, keeps the focus from target (null
+    // when the request does not name it).
+    bool keeperRefuses(QWidget *taker, QWidget *target);
     // Runs settle() once the event at hand is done, before the events already waiting.
     void settleLater();
     void settle();

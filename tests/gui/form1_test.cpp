@@ -8,6 +8,7 @@
 #include "toolkit/mask_edit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -36,7 +37,18 @@ using toolkit::MaskEdit;
 namespace {
 
 enum class Command { AddButton, SubtractButton, AddMenu, SubtractMenu, AltI, AltS, Return, Enter };
-enum class Leave { Tab, Backtab, AltV, ClickField2, ClickResult, ClickAddButton, ClickDetails };
+enum class Leave {
+    Tab,
+    Backtab,
+    AltV,
+    ClickField2,
+    ClickResult,
+    ClickAddButton,
+    ClickDetails,
+    // A screen reader asks for the focus on a field.
+    ReaderToField2,
+    ReaderToResult
+};
 // How the user selects a whole field before typing over it.
 enum class Select { Tab, Backtab, AltR, AltV, CtrlA, ShiftEnd, ShiftHome };
 // The ways to ask a masked field for its undo.
@@ -164,6 +176,13 @@ class Form1Test : public QObject
             break;
         case Leave::ClickDetails:
             QTest::mouseClick(child<QPushButton>("BitBtn5"), Qt::LeftButton);
+            break;
+        case Leave::ReaderToField2:
+        case Leave::ReaderToResult:
+            QAccessible::queryAccessibleInterface(
+                how == Leave::ReaderToField2 ? field2() : result())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::setFocusAction());
             break;
         }
     }
@@ -579,6 +598,10 @@ private slots:
         QTest::newRow("Alt+V") << "1:0000" << none << Leave::AltV << 1;
         QTest::newRow("click on other field") << "12345" << none << Leave::ClickField2 << 7;
         QTest::newRow("click on result") << "123" << none << Leave::ClickResult << 4;
+        QTest::newRow("screen reader to other field") << "1" << none << Leave::ReaderToField2 << 1;
+        QTest::newRow("screen reader to result") << "12" << none << Leave::ReaderToResult << 3;
+        QTest::newRow("menu, screen reader to other field")
+            << "38493" << Borrow::Menu << Leave::ReaderToField2 << 7;
         QTest::newRow("menu, Tab") << "38493" << Borrow::Menu << Leave::Tab << 7;
         QTest::newRow("menu, Shift+Tab") << "38493" << Borrow::Menu << Leave::Backtab << 7;
         QTest::newRow("menu, Alt+V") << "38493" << Borrow::Menu << Leave::AltV << 7;
@@ -680,6 +703,10 @@ private slots:
         QTest::newRow("complete, Tab") << "100000" << Leave::Tab << "MaskEdit2";
         QTest::newRow("complete, click on other field")
             << "100000" << Leave::ClickField2 << "MaskEdit2";
+        QTest::newRow("untouched, screen reader to result")
+            << "" << Leave::ReaderToResult << "Edit1";
+        QTest::newRow("complete, screen reader to other field")
+            << "100000" << Leave::ReaderToField2 << "MaskEdit2";
     }
     void unchangedOrCompleteFieldLetsTheFocusGo()
     {
