@@ -235,8 +235,8 @@ void checkTree(fuzz::Input &input)
 
 void checkTimesOfDay(fuzz::Input &input)
 {
-    const int first = input.raw<std::uint32_t>() % 86400,
-              second = input.raw<std::uint32_t>() % 86400;
+    const int first = static_cast<int>(input.raw<std::uint32_t>() % 86400),
+              second = static_cast<int>(input.raw<std::uint32_t>() % 86400);
     const bool sum = input.byte() % 2;
     const auto time = [&input](int seconds) {
         const bool padded = input.byte() % 2;

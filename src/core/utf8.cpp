@@ -9,7 +9,7 @@ std::u32string decodeUtf8(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
+        std::size_t extra = 0;
         char32_t code = 0;
         char32_t minimum = 0;
         if (lead < 0x80) {
@@ -32,7 +32,7 @@ std::u32string decodeUtf8(std::string_view text)
             continue;
         }
         bool valid = i + extra < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
+        for (std::size_t k = 1; valid && k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80)
                 valid = false;

@@ -32,9 +32,9 @@ public:
         if (counts(finder))
             return offset;
         // Each step goes strictly back, and the start of the piece ends the search.
-        for (int at = finder.toPreviousBoundary(); at > 0; at = finder.toPreviousBoundary()) {
+        for (qsizetype at = finder.toPreviousBoundary(); at > 0; at = finder.toPreviousBoundary()) {
             if (counts(finder))
-                return line + at;
+                return line + static_cast<int>(at);
         }
         return line;
     }
@@ -52,10 +52,10 @@ public:
         QTextBoundaryFinder finder(finderType(), piece);
         finder.setPosition(offset - start);
         // Each step goes strictly on, and the end of the piece (or -1 past it) ends the search.
-        for (int at = finder.toNextBoundary(); at > 0 && at < piece.size();
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < piece.size();
              at = finder.toNextBoundary()) {
             if (counts(finder))
-                return start + at;
+                return start + static_cast<int>(at);
         }
         return line;
     }

@@ -157,7 +157,8 @@ public:
     int childCount() const override { return static_cast<int>(m_links.size()); }
     QAccessibleInterface *child(int index) const override
     {
-        return index >= 0 && index < childCount() ? m_links[index] : nullptr;
+        return index >= 0 && index < childCount() ? m_links[static_cast<std::size_t>(index)]
+                                                  : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {

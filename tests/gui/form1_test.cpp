@@ -579,7 +579,8 @@ private slots:
         result()->setText(QStringLiteral("12:34:56"));
         fill(a, b);
         run(command);
-        std::vector<Message> expected(boxes, Message { Message::Box, quickCaption, quickText });
+        std::vector<Message> expected(
+            static_cast<std::size_t>(boxes), Message { Message::Box, quickCaption, quickText });
         expected.push_back({ Message::Error, QStringLiteral("Lorvane"), error });
         QCOMPARE(messages(), expected);
         QCOMPARE(result()->text(), QStringLiteral("12:34:56"));

@@ -313,7 +313,10 @@ private:
     enum class Phase { Running, Closing, Finished };
 
     int roll(int n) { return n > 0 ? static_cast<int>(m_rng.bounded(quint32(n))) : 0; }
-    template <typename T> T any(const QList<T> &list) { return list.at(roll(list.size())); }
+    template <typename T> T any(const QList<T> &list)
+    {
+        return list.at(roll(static_cast<int>(list.size())));
+    }
 
     // Each tick is its own timer: a tick whose event opens a modal window stays inside it, and
     // the next ticks run in the modal window's event loop.
