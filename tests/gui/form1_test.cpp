@@ -105,7 +105,8 @@ class Form1Test : public QObject
             typeInto(field1(), a);
         if (b.isEmpty())
             return;
-        if (field1()->mask().modified() && !field1()->mask().isComplete()) {
+        // What the user sees: a blank mark left in what was just typed.
+        if (!a.isEmpty() && field1()->displayText().contains(u'_')) {
             QTest::keyClick(field1(), Qt::Key_Escape);
             typeInto(field2(), b);
             typeInto(field1(), a);

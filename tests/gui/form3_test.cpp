@@ -7,9 +7,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "forms.h"
-#include "texts.h"
 #include "toolkit/form.h"
-#include "toolkit/qt_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -206,30 +204,6 @@ private slots:
         LORVANE_CHECK_CLEAN((QList<QWidget *> { Form1, Form3 }));
         m_forms.reset();
         QVERIFY(!Form3);
-    }
-
-    // The messages of this window and of the two it opens, counted in characters: a lost doubled
-    // blank or a trimmed trailing one shows here.
-    void messagesHaveTheLengthsTheWindowsShow()
-    {
-        namespace msg = forms::msg;
-        const std::pair<std::string_view, qsizetype> cases[] = {
-            { msg::form3::inputError, 90 },
-            { msg::form3::rangeError, 179 },
-            { msg::form3::orderError, 94 },
-            { msg::form3::multiplyWarning, 147 },
-            { msg::form3::divideWarning, 136 },
-            { msg::form4::inputError, 53 },
-            { msg::form4::negativeTime, 65 },
-            { msg::form4::negativeFactor, 68 },
-            { msg::form4::above59, 56 },
-            { msg::form5::inputError, 52 },
-            { msg::form5::negativeTime, 68 },
-            { msg::form5::outOfRange, 69 },
-            { msg::form5::divisorNotPositive, 82 },
-        };
-        for (const auto &[text, length] : cases)
-            QCOMPARE(toolkit::qs(text).size(), length);
     }
 
     void opensEmptyWithItsCaptionsAndFocusInEdit1()

@@ -118,7 +118,10 @@ private slots:
         scaling::checkRunRow<TForm4>(Qt::Key_M, { "00", "00", "59", "2", "00", "01", "58" });
     }
 
-    void picturesAreSharedByEveryWindow() { scaling::checkPicturesAreShared<TForm4>(); }
+    void picturesAreTheSameInEveryWindow()
+    {
+        scaling::checkPicturesAreTheSameInEveryWindow<TForm4>();
+    }
 
     void escapeCancelAndCloseBoxEndTheModalDisplayWithCancel_data() { scaling::addCloseRows(); }
     void escapeCancelAndCloseBoxEndTheModalDisplayWithCancel() { scaling::checkCloseRow<TForm4>(); }

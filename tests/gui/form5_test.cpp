@@ -138,7 +138,10 @@ private slots:
         scaling::checkRunRow<TForm5>(Qt::Key_D, { "00", "00", "59", "2", "00", "00", "29" });
     }
 
-    void picturesAreSharedByEveryWindow() { scaling::checkPicturesAreShared<TForm5>(); }
+    void picturesAreTheSameInEveryWindow()
+    {
+        scaling::checkPicturesAreTheSameInEveryWindow<TForm5>();
+    }
 
     void escapeCancelAndCloseBoxEndTheModalDisplayWithCancel_data() { scaling::addCloseRows(); }
     void escapeCancelAndCloseBoxEndTheModalDisplayWithCancel() { scaling::checkCloseRow<TForm5>(); }
