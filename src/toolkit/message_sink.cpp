@@ -41,9 +41,11 @@ protected:
 // on the screen, not over that window.
 void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
-    MessageBox box(icon, caption, text, QMessageBox::Ok);
+    MessageBox box(icon, caption, text, QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(qs(msg::dialogOk));
+    // A button of our own: a standard one carries the picture that some desktops' themes give
+    // their own dialogs. Alone, it also answers Escape and the close box.
+    box.setDefaultButton(box.addButton(qs(msg::dialogOk), QMessageBox::AcceptRole));
     addOwnTitleBar(box);
     makeModalToOwner(box);
     box.exec();

@@ -488,6 +488,41 @@ private slots:
         QVERIFY(helpClosed);
         QVERIFY(detailsStayed);
     }
+
+    // The three boxes have the one OK push button of the platform's plain boxes, without the
+    // picture that the desktop's theme puts on the buttons of its own dialogs.
+    void boxesHaveOnePlainOkButton_data()
+    {
+        QTest::addColumn<Shown>("shown");
+        QTest::newRow("plain dialog") << Shown::PlainDialog;
+        QTest::newRow("captioned box") << Shown::CaptionedBox;
+        QTest::newRow("error display") << Shown::ErrorDisplay;
+    }
+    void boxesHaveOnePlainOkButton()
+    {
+        QFETCH(Shown, shown);
+        auto *app = toolkit::Application::instance();
+        app->setMessageSink(nullptr);
+        QStringList buttons;
+        test::onModal([&](QWidget *modal) {
+            static_cast<void>(QTest::qWaitForWindowExposed(modal));
+            for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+                if (button->isVisible())
+                    buttons << button->text()
+                            + (button->icon().isNull() ? QString() : QStringLiteral(", pictured"));
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        const QString text = QStringLiteral("Les minutes doivent être comprises entre 0 et 59");
+        if (shown == Shown::PlainDialog)
+            app->showMessage(text);
+        else if (shown == Shown::CaptionedBox)
+            app->messageBox(text, QStringLiteral("Erreur de saisie"));
+        else
+            app->showException(core::ConvertError(text.toStdString()));
+        QCOMPARE(buttons, QStringList { QStringLiteral("OK") });
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
 };
 
 LORVANE_GUI_TEST_MAIN(DesktopTest)
