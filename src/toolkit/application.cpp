@@ -5,6 +5,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/final_period.h"
+#include "toolkit/guard.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_sink.h"
 #include "toolkit/qt_text.h"
@@ -13,6 +14,7 @@
 #include "toolkit/texts.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -103,11 +105,28 @@ std::optional<QString> highlightedMenuHint()
     return std::nullopt;
 }
 
+// The long hint of the control under the pointer in a window that a modal one blocks: Qt gives
+// such a window no pointer events, so no status tips. Nothing when the pointer is elsewhere.
+std::optional<QString> blockedPointerHint()
+{
+    if (!QApplication::activeModalWidget())
+        return std::nullopt;
+    const QWidget *under = QApplication::widgetAt(QCursor::pos());
+    if (!under || !blockedByModal(under->window()))
+        return std::nullopt;
+    // As Qt's own status tips go: the control's, else that of the nearest one around it.
+    for (const QWidget *w = under; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->statusTip().isEmpty())
+            return w->statusTip();
+    }
+    return QString();
+}
+
 } // namespace
 
 void Application::updateHint()
 {
-    setHint(highlightedMenuHint().value_or(m_pointerHint));
+    setHint(highlightedMenuHint().value_or(blockedPointerHint().value_or(m_pointerHint)));
 }
 
 void Application::setHint(const QString &hint)

@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <memory>
@@ -764,6 +766,40 @@ private slots:
         QCOMPARE(reopenedAt, moved);
         QCOMPARE(
             reopenedTexts, QStringList({ "01", "50", "40", "00", "20", "30", "02", "11", "10" }));
+    }
+
+    // The main window under Form3 takes no input, but its controls still give their hints, to
+    // Form3's status bar; reopened, Form3 shows the last one.
+    void hintsComeFromTheBlockedMainWindowToo()
+    {
+        QVERIFY(restartFromMainWindow());
+        auto *quit = child<QPushButton>(Form1, QStringLiteral("BitBtn4"));
+        const QString quitHint = QStringLiteral(" Quitte l'Application");
+        QString whileOpen;
+        // Read once the window's own loop has run a while: the hint follows when it waits.
+        const auto readAndClose = [](QWidget *window, QString &seen) {
+            QTimer::singleShot(200, window, [window, &seen] {
+                seen = status(Form3);
+                window->close();
+            });
+        };
+        test::onModal([&](QWidget *window) {
+            // Moved off the main window, and the pointer onto its "Quitter".
+            window->move(Form1->frameGeometry().right() + 50, Form1->y());
+            QCursor::setPos(quit->mapToGlobal(quit->rect().center()));
+            readAndClose(window, whileOpen);
+        });
+        openFromMainWindow();
+        QCOMPARE(whileOpen, quitHint);
+
+        // Opened again from the keyboard, the pointer still on "Quitter".
+        QString reopened;
+        test::onModal([&](QWidget *window) { readAndClose(window, reopened); });
+        QVERIFY(test::activate(Form1));
+        QTest::keyClick(Form1->focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QCursor::setPos(0, 0);
+        QCOMPARE(reopened, quitHint);
+        QCOMPARE(status(Form1), QString());
     }
 
     void hintsStayWithForm3AfterItCloses()
