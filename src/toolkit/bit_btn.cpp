@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/bit_btn.h"
 
-#include "toolkit/form.h"
-
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -45,14 +43,6 @@ void BitBtn::paintEvent(QPaintEvent *event)
     const QRect textRect(0, glyphRect.bottom() + gap, width(), textHeight);
     painter.drawItemText(textRect, Qt::AlignHCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
         text, QPalette::ButtonText);
-}
-
-void setButtonPicture(QPushButton *button, const char *name, int size)
-{
-    if (auto *form = qobject_cast<Form *>(button->window()))
-        form->setButtonPictureOnShow(button, name, size);
-    else
-        drawButtonPicture(button, name, size);
 }
 
 void drawButtonPicture(QPushButton *button, const char *name, int size)

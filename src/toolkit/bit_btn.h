@@ -26,9 +26,7 @@ private:
 };
 
 // Gives a button one of the program's pictures (a name from the icons resource, a literal) at
-// its size; a window that has not shown yet draws it when it first shows.
-void setButtonPicture(QPushButton *button, const char *name, int size = 16);
-// The same at once.
+// its size, at once. (setButtonPicture, in form.h, waits for a form's first show.)
 void drawButtonPicture(QPushButton *button, const char *name, int size = 16);
 
 // Clicks the button that an access key names, at once, and returns true; false for any other

@@ -280,4 +280,12 @@ void Form::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+void setButtonPicture(QPushButton *button, const char *name, int size)
+{
+    if (auto *form = qobject_cast<Form *>(button->window()))
+        form->setButtonPictureOnShow(button, name, size);
+    else
+        drawButtonPicture(button, name, size);
+}
+
 } // namespace lorvane::toolkit

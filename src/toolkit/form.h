@@ -106,4 +106,8 @@ private:
     bool m_shownBefore = false;
 };
 
+// Gives a button one of the program's pictures (a name from the icons resource, a literal) at
+// its size; a form that has not shown yet draws it when it first shows.
+void setButtonPicture(QPushButton *button, const char *name, int size = 16);
+
 } // namespace lorvane::toolkit
