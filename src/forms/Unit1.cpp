@@ -132,7 +132,8 @@ void TForm1::calculate(Operation operation)
     const core::TimeOfDay result = operation == Operation::Add ? core::wrappedSum(first, second)
                                                                : core::gapBetween(first, second);
     ui->Edit1->setText(qs(core::TimeToText(result, settings)));
-    forms::announceResult({ ui->Edit1 });
+    forms::announceResult(this, QString::number(result.hours()), QString::number(result.minutes()),
+        QString::number(result.seconds()));
 }
 
 void TForm1::BitBtn1Click()

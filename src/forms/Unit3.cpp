@@ -62,6 +62,7 @@ void TForm3::setUp()
 {
     ui->setupUi(this);
     setWindowTitle(qs(msg::caption));
+    setAccessibleName(qs(forms::msg::a11y::detailsWindow));
     ui->Label3->setText(qs(msg::label3));
     ui->Label11->setText(qs(msg::label11));
     ui->Label4->setText(qs(msg::label4));

@@ -9,7 +9,6 @@
 #include "toolkit/qt_text.h"
 
 #include <QLineEdit>
-#include <QStringList>
 
 namespace lorvane::forms {
 
@@ -73,12 +72,15 @@ void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, st
 
 void announceResult(const Fields &fields)
 {
-    namespace a11y = msg::a11y;
-    QStringList texts;
-    for (const QLineEdit *field : fields)
-        texts << field->text();
-    const QString time = texts.join(qs(a11y::timeSeparator));
-    toolkit::announce(fields.front()->window(), qs(core::msg::fillIn(a11y::resultIs, utf8(time))));
+    announceResult(
+        fields.front()->window(), fields.at(0)->text(), fields.at(1)->text(), fields.at(2)->text());
+}
+
+void announceResult(
+    QWidget *window, const QString &hours, const QString &minutes, const QString &seconds)
+{
+    const QString time = toolkit::spokenTime(hours, minutes, seconds);
+    toolkit::announce(window, qs(core::msg::fillIn(msg::a11y::resultIs, utf8(time))));
 }
 
 void padSingleDigitFields(const Fields &fields)

@@ -5,12 +5,14 @@
 #include "core/clock_arithmetic.h"
 #include "core/time_fields.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 class QLineEdit;
+class QWidget;
 
 namespace lorvane::forms {
 
@@ -45,9 +47,14 @@ void writeOutcomeFields(const core::Outcome<Refusal> &outcome,
 // Names three fields for screen readers: "Heures, <of>", "Minutes, <of>", "Secondes, <of>".
 void nameTimeFields(QLineEdit *hours, QLineEdit *minutes, QLineEdit *seconds, std::string_view of);
 
-// Tells the screen reader the result that the fields now show, as one time: their texts in
-// order, between time separators ("Résultat : 01:02:03").
+// Tells the screen reader the result that the hours, minutes and seconds fields now show, as
+// one time in words ("Résultat 1 heure 2 minutes 3 secondes").
 void announceResult(const Fields &fields);
+
+// Tells the screen reader a result from a window, from its hours, minutes and seconds as
+// decimal texts.
+void announceResult(
+    QWidget *window, const QString &hours, const QString &minutes, const QString &seconds);
 
 // Gives a leading zero to every field whose whole text is one digit.
 void padSingleDigitFields(const Fields &fields);

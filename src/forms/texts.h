@@ -241,14 +241,15 @@ inline constexpr std::string_view fieldOf = "%s, %s";
 inline constexpr std::string_view hours = "Heures";
 inline constexpr std::string_view minutes = "Minutes";
 inline constexpr std::string_view seconds = "Secondes";
-// Said when a command has written its result.
-inline constexpr std::string_view resultIs = "Résultat : %s";
-inline constexpr std::string_view timeSeparator = ":";
+// Said when a command has written its result, the time in words.
+inline constexpr std::string_view resultIs = "Résultat %s";
 
 inline constexpr std::string_view firstTime = "première heure";
 inline constexpr std::string_view secondTime = "deuxième heure";
 inline constexpr std::string_view time = "heure";
 inline constexpr std::string_view result = "résultat";
+// The detailed calculator's caption as said: its parentheses would be read out.
+inline constexpr std::string_view detailsWindow = "Lorvane détails";
 inline constexpr std::string_view factor = "Nombre par lequel multiplier";
 inline constexpr std::string_view divisor = "Nombre par lequel diviser";
 // Between the About window's texts, read as one.

@@ -22,6 +22,11 @@ void reportAsDialog(QWidget *window);
 // Has the screen reader say text from a window, without moving the focus.
 void announce(QWidget *window, const QString &text);
 
+// A time as a screen reader should say it, from its hours, minutes and seconds as decimal
+// texts: "14", "00", "45" give "14 heures 0 minute 45 secondes", where the colons of "14:00:45"
+// would be read out as punctuation.
+QString spokenTime(const QString &hours, const QString &minutes, const QString &seconds);
+
 // Names each button of the window by its caption and describes it by its long hint.
 void describeButtons(QWidget *window);
 

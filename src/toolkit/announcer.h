@@ -15,6 +15,9 @@ class Announcer : public QWidget
 
 public:
     explicit Announcer(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Screen readers read a notification as it appears, with the dialogs around it; so it hangs

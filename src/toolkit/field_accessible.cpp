@@ -9,8 +9,23 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace lorvane::toolkit {
+
+namespace {
+
+// A masked field all of whose cells are blank.
+bool isBlankMask(const QLineEdit *field)
+{
+    const auto *mask = qobject_cast<const MaskEdit *>(field);
+    if (!mask)
+        return false;
+    const QString text = mask->timeText();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
 
 FieldAccessible::FieldAccessible(QLineEdit *field)
     : AccessibleText(field, QAccessible::EditableText)
@@ -36,8 +51,24 @@ QString FieldAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return spokenText();
-    const QString text = AccessibleText::text(t);
+    QString text = AccessibleText::text(t);
+    if (t == QAccessible::Name) {
+        // The label's colon says a field follows, which the role already says: read out as
+        // punctuation, it would come before every field's name.
+        text = text.trimmed();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+    }
     return t == QAccessible::Name || t == QAccessible::Description ? text.trimmed() : text;
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>> FieldAccessible::relations(
+    QAccessible::Relation match) const
+{
+    // Screen readers read a labelling label in place of the name, its colon and all.
+    auto related = AccessibleText::relations(match);
+    related.removeIf([](const auto &relation) { return relation.second & QAccessible::Label; });
+    return related;
 }
 
 QString FieldAccessible::spokenText() const
@@ -48,7 +79,7 @@ QString FieldAccessible::spokenText() const
 void FieldAccessible::selection(int index, int *start, int *end) const
 {
     *start = *end = 0;
-    if (index != 0 || !field()->hasSelectedText() || spokenText().isEmpty())
+    if (index != 0 || selectionCount() == 0)
         return;
     *start = static_cast<int>(field()->selectionStart());
     *end = *start + static_cast<int>(field()->selectedText().size());
@@ -56,7 +87,12 @@ void FieldAccessible::selection(int index, int *start, int *end) const
 
 int FieldAccessible::selectionCount() const
 {
-    return field()->hasSelectedText() && !spokenText().isEmpty() ? 1 : 0;
+    if (!field()->hasSelectedText() || spokenText().isEmpty())
+        return 0;
+    // A blank masked field selected whole, as Tab leaves it, holds nothing to read: said to be
+    // selected, it would be heard as "selected" twice on entering it.
+    const bool whole = field()->selectedText().size() == field()->text().size();
+    return whole && isBlankMask(field()) ? 0 : 1;
 }
 
 void FieldAccessible::removeSelection(int)
@@ -119,11 +155,9 @@ MaskEditAccessible::MaskEditAccessible(MaskEdit *field)
 QString MaskEditAccessible::spokenText() const
 {
     const QString text = static_cast<MaskEdit *>(field())->timeText();
-    for (const QChar c : text) {
-        if (c.isDigit())
-            return text;
-    }
-    return {};
+    // All blank: blanks alone, separators too, so that nothing is read out while the caret and
+    // the selection stay where they are.
+    return isBlankMask(field()) ? QString(text.size(), QLatin1Char(' ')) : text;
 }
 
 namespace {

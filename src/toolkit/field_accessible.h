@@ -21,8 +21,10 @@ public:
     QAccessible::State state() const override;
     using AccessibleText::text;
     QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override;
 
-    // The text as read; the same length as the shown text, or empty.
+    // The text as read; the same length as the shown text.
     QString spokenText() const override;
 
     void selection(int index, int *start, int *end) const override;
@@ -38,7 +40,8 @@ public:
     void doAction(const QString &actionName) override;
 };
 
-// The masked time field reads as its time: blank cells as blanks, and nothing while all are blank.
+// The masked time field reads as its time: blank cells as blanks, and only blanks while all are
+// blank.
 class MaskEditAccessible : public FieldAccessible
 {
 public:

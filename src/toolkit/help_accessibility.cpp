@@ -3,6 +3,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/accessible_text.h"
+#include "toolkit/rich_text.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -10,8 +11,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lorvane::toolkit {
@@ -123,10 +127,13 @@ public:
             browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
         // Tab selects the next link as a whole, and says nothing of it.
         browser->installEventFilter(new TabWatcher(browser, [this] { linkSelected(); }));
+        // The caret that leaves a link, by a key or a followed link, brings the screen reader
+        // back to the text, or it would keep silent while it thinks the link has the focus.
+        QObject::connect(
+            browser, &QTextBrowser::cursorPositionChanged, browser, [this] { linkLeft(); });
         // The source is not yet the browser's own when it says it changed.
-        QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [this](const QUrl &url) {
+        QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [this] {
             findLinks();
-            caretToTopic(url.fragment());
             // A followed link moves the caret without a word: say where it led.
             if (this->browser()->isVisible()) {
                 int start = 0;
@@ -137,13 +144,72 @@ public:
             }
         });
         findLinks();
-        caretToTopic(browser->source().fragment());
     }
     ~DocumentAccessible() override { dropLinks(); }
 
     QTextBrowser *browser() const { return static_cast<QTextBrowser *>(widget()); }
 
-    QString spokenText() const override { return browser()->document()->toPlainText(); }
+    // The document's text, the cells of a table's row read as one line.
+    QString spokenText() const override
+    {
+        QTextDocument *document = browser()->document();
+        QString text = document->toPlainText();
+        std::vector<QTextFrame *> frames { document->rootFrame() };
+        while (!frames.empty()) {
+            QTextFrame *frame = frames.back();
+            frames.pop_back();
+            for (QTextFrame *inner : frame->childFrames())
+                frames.push_back(inner);
+            auto *table = qobject_cast<QTextTable *>(frame);
+            for (int row = 0; table && row < table->rows(); ++row) {
+                for (int column = 1; column < table->columns(); ++column) {
+                    const int between = table->cellAt(row, column).firstPosition() - 1;
+                    if (between >= 0 && between < text.size())
+                        text[between] = QLatin1Char(' ');
+                }
+            }
+        }
+        return text;
+    }
+
+    // A line is a line as the screen shows it, as the caret goes up and down; a table's row is
+    // one line. Offsets as for the other items: -1 is the end, and at the end the last line.
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return AccessibleText::textAtOffset(offset, type, start, end);
+        const auto line = lineHolding(offset);
+        if (!line)
+            return noLine(start, end);
+        std::tie(*start, *end) = *line;
+        return text(*start, *end);
+    }
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return AccessibleText::textBeforeOffset(offset, type, start, end);
+        const auto line = lineHolding(offset);
+        if (!line)
+            return noLine(start, end);
+        *end = line->first;
+        *start = line->first == 0 ? 0 : lineAt(line->first - 1).first;
+        return text(*start, *end);
+    }
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return AccessibleText::textAfterOffset(offset, type, start, end);
+        const auto line = lineHolding(offset);
+        if (!line)
+            return noLine(start, end);
+        const int length = characterCount();
+        *start = line->second;
+        *end = line->second == length ? length : lineAt(line->second).second;
+        return text(*start, *end);
+    }
 
     QAccessible::State state() const override
     {
@@ -215,6 +281,58 @@ public:
     }
 
 private:
+    // The line that holds offset, -1 standing for the end; none outside the text.
+    std::optional<std::pair<int, int>> lineHolding(int offset) const
+    {
+        const int length = characterCount();
+        if (offset == -1)
+            offset = length;
+        if (length == 0 || offset < 0 || offset > length)
+            return std::nullopt;
+        return lineAt(std::min(offset, length - 1));
+    }
+    static QString noLine(int *start, int *end)
+    {
+        *start = *end = -1;
+        return {};
+    }
+
+    // Where the line that holds offset starts and ends (after its line break, if any).
+    std::pair<int, int> lineAt(int offset) const
+    {
+        QTextDocument *document = browser()->document();
+        const int count = characterCount();
+        offset = std::clamp(offset, 0, count);
+        // A table's end mark ends its last row.
+        if (const auto [table, row] = rowAt(*document, offset); table) {
+            const int rowEnd = row + 1 < table->rows()
+                ? table->cellAt(row, table->columns() - 1).lastPosition() + 1
+                : table->lastPosition() + 2;
+            return { table->cellAt(row, 0).firstPosition(), std::min(count, rowEnd) };
+        }
+        const QTextBlock block
+            = document->findBlock(std::min(offset, document->characterCount() - 1));
+        const int blockEnd = std::min(count, block.position() + block.length());
+        const QTextLayout *layout = block.layout();
+        const QTextLine line
+            = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+        if (!line.isValid())
+            return { block.position(), blockEnd };
+        const int start = block.position() + line.textStart();
+        const bool last = line.lineNumber() + 1 >= layout->lineCount();
+        return { start, last ? blockEnd : start + line.textLength() };
+    }
+
+    // The caret left the link that had the screen reader's focus: the text has it again.
+    void linkLeft()
+    {
+        if (!m_focusedLink || static_cast<LinkAccessible *>(m_focusedLink)->isSelected())
+            return;
+        m_focusedLink = nullptr;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
     void dropLinks()
     {
         m_focusedLink = nullptr;
@@ -226,55 +344,9 @@ private:
     void findLinks()
     {
         dropLinks();
-        for (QTextBlock block = browser()->document()->begin(); block.isValid();
-             block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.charFormat().isAnchor()
-                    || fragment.charFormat().anchorHref().isEmpty())
-                    continue;
-                const int start = fragment.position();
-                const int end = start + fragment.length();
-                // One link may be cut into fragments by its formatting.
-                if (!m_links.empty() && m_ends.back() == start
-                    && m_hrefs.back() == fragment.charFormat().anchorHref()) {
-                    m_ends.back() = end;
-                    continue;
-                }
-                m_starts.push_back(start);
-                m_ends.push_back(end);
-                m_hrefs.push_back(fragment.charFormat().anchorHref());
-                m_links.push_back(nullptr);
-            }
-        }
-        for (std::size_t i = 0; i < m_links.size(); ++i) {
-            m_links[i] = new LinkAccessible(this, browser(), m_starts[i], m_ends[i]);
-            QAccessible::registerAccessibleInterface(m_links[i]);
-        }
-        m_starts.clear();
-        m_ends.clear();
-        m_hrefs.clear();
-    }
-
-    // Reading starts at the topic shown, and Tab goes on to its links.
-    void caretToTopic(const QString &topic)
-    {
-        if (topic.isEmpty())
-            return;
-        // An anchor before a heading names the heading's block; one inside a text, its fragment.
-        for (QTextBlock block = browser()->document()->begin(); block.isValid();
-             block = block.next()) {
-            int at = block.charFormat().anchorNames().contains(topic) ? block.position() : -1;
-            for (auto it = block.begin(); at < 0 && !it.atEnd(); ++it) {
-                if (it.fragment().charFormat().anchorNames().contains(topic))
-                    at = it.fragment().position();
-            }
-            if (at >= 0) {
-                QTextCursor cursor(browser()->document());
-                cursor.setPosition(at);
-                browser()->setTextCursor(cursor);
-                return;
-            }
+        for (const TextLink &link : linksOf(*browser()->document())) {
+            m_links.push_back(new LinkAccessible(this, browser(), link.start, link.end));
+            QAccessible::registerAccessibleInterface(m_links.back());
         }
     }
 
@@ -293,9 +365,6 @@ private:
 
     std::vector<QAccessibleInterface *> m_links;
     QAccessibleInterface *m_focusedLink = nullptr;
-    std::vector<int> m_starts;
-    std::vector<int> m_ends;
-    std::vector<QString> m_hrefs;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "toolkit/html_nesting.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/rich_text.h"
 #include "toolkit/texts.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <fcntl.h>
@@ -34,6 +37,9 @@ public:
         : QTextBrowser(parent)
     {
         setOpenExternalLinks(false);
+        // Reading and Tab start at the topic shown, also after Précédent and Suivant.
+        connect(this, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl &url) { caretToTopic(url.fragment()); });
     }
 
     // Shows html as the document at url, at its fragment.
@@ -68,6 +74,58 @@ public:
     }
 
 protected:
+    // Tab and Backtab go on from the caret to the link after or before it: with no link
+    // selected, Qt would start from the document's start or end, whatever the topic shown.
+    bool focusNextPrevChild(bool next) override
+    {
+        QTextCursor cursor = textCursor();
+        if (cursor.hasSelection() || !m_showsDocument)
+            return QTextBrowser::focusNextPrevChild(next);
+        const int at = cursor.position();
+        const std::vector<TextLink> links = linksOf(*document());
+        const TextLink *found = nullptr;
+        for (const TextLink &link : links) {
+            if (next ? link.start >= at : link.end <= at) {
+                found = &link;
+                if (next)
+                    break;
+            }
+        }
+        // No link on that side: the focus leaves the text.
+        if (!found)
+            return QTextEdit::focusNextPrevChild(next);
+        cursor.setPosition(found->start);
+        cursor.setPosition(found->end, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        return true;
+    }
+
+    // Up and Down go over a table by rows, each row read as one line: Qt would go down a column.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        QTextCursor cursor = textCursor();
+        const auto [table, row] = rowAt(*document(), cursor.position());
+        if (!table || (key != Qt::Key_Up && key != Qt::Key_Down)
+            || (event->modifiers() & ~Qt::KeypadModifier)) {
+            QTextBrowser::keyPressEvent(event);
+            return;
+        }
+        if (key == Qt::Key_Up) {
+            cursor.setPosition(row > 0 ? table->cellAt(row - 1, 0).firstPosition()
+                                       : std::max(0, table->firstPosition() - 1));
+        } else if (row + 1 < table->rows()) {
+            cursor.setPosition(table->cellAt(row + 1, 0).firstPosition());
+        } else {
+            // Past the table's end mark, an empty line of no text.
+            cursor.setPosition(table->lastPosition() + 1);
+            if (cursor.block().length() <= 1)
+                cursor.movePosition(QTextCursor::NextBlock);
+        }
+        setTextCursor(cursor);
+        event->accept();
+    }
+
     void doSetSource(const QUrl &url, QTextDocument::ResourceType type) override
     {
         // Anything outside the document is not followed: the viewer stays where it was.
@@ -82,6 +140,26 @@ private:
         QImage picture(1, 1, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         return picture;
+    }
+
+    void caretToTopic(const QString &topic)
+    {
+        if (topic.isEmpty())
+            return;
+        // An anchor before a heading names the heading's block; one inside a text, its fragment.
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            int at = block.charFormat().anchorNames().contains(topic) ? block.position() : -1;
+            for (auto it = block.begin(); at < 0 && !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorNames().contains(topic))
+                    at = it.fragment().position();
+            }
+            if (at >= 0) {
+                QTextCursor cursor(document());
+                cursor.setPosition(at);
+                setTextCursor(cursor);
+                return;
+            }
+        }
     }
 
     QUrl m_document;
@@ -162,6 +240,9 @@ HelpViewer::HelpViewer(const QString &programTitle)
     auto *forward = new QPushButton(qs(msg::help::forward), this);
     auto *close = new QPushButton(qs(msg::help::close), this);
 
+    // Return presses a focused button here too, as in the program's dialogs.
+    for (QPushButton *button : { back, forward, close })
+        button->setAutoDefault(true);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
@@ -215,6 +296,8 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
         m_browser->showDocument(url, text.html);
     }
     show();
+    // Each call for help is heard at its topic, whatever had the focus when the window closed.
+    m_browser->setFocus(Qt::OtherFocusReason);
     raise();
     activateWindow();
 }

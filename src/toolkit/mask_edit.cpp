@@ -2,6 +2,7 @@
 #include "toolkit/mask_edit.h"
 
 #include "core/errors.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/single_line.h"
@@ -100,6 +101,23 @@ void MaskEdit::copySelection() const
             timeText().mid(selectionStart(), selectedText().size()));
 }
 
+QString MaskEdit::spokenValue() const
+{
+    const QString text = timeText();
+    int digits = 0;
+    for (const QChar c : text)
+        digits += c.isDigit() ? 1 : 0;
+    if (digits == 0)
+        return qs(msg::a11y::blank);
+    // Hours, minutes and seconds stand two cells each, a separator between them; the first
+    // hour digit may be blank.
+    const bool complete = text.size() == core::TimeMask::length && text.at(1).isDigit()
+        && digits == (text.at(0).isDigit() ? 6 : 5);
+    if (complete)
+        return spokenTime(text.mid(0, 2).trimmed(), text.mid(3, 2), text.mid(6, 2));
+    return text;
+}
+
 bool MaskEdit::restore()
 {
     return m_mask.escape();
@@ -108,8 +126,10 @@ bool MaskEdit::restore()
 void MaskEdit::undoChange()
 {
     // Nothing to undo is no fault: the key does nothing, as the menu's item is then disabled.
-    if (m_mask.modified())
-        edit([this] { return restore(); });
+    if (!m_mask.modified())
+        return;
+    edit([this] { return restore(); });
+    announce(this, spokenValue());
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent *event)
@@ -135,6 +155,8 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
             return;
         }
         push();
+        // The field changed back without a key that says what it holds.
+        announce(this, spokenValue());
     } else if (event->key() == Qt::Key_Backspace && !(modifiers & ~Qt::ShiftModifier)) {
         edit([this] { return m_mask.backspace(); });
     } else if (event->key() == Qt::Key_Delete && !(modifiers & ~Qt::ShiftModifier)) {

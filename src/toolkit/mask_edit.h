@@ -42,6 +42,9 @@ private:
     bool restore();
     // The field's one undo, the same from Ctrl+Z and from its menu: what Escape restores.
     void undoChange();
+
+    // What the field holds, as a screen reader should hear it.
+    QString spokenValue() const;
     // Refuses the focus leave when the field holds an incomplete change.
     bool refuseFocusLeave();
     // Keeps model and widget in step: selection in, text and cursor out.

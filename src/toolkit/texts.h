@@ -15,6 +15,18 @@ inline constexpr std::string_view outOfMemory = "Mémoire insuffisante";
 inline constexpr std::string_view maskIncomplete
     = "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
 
+// For screen readers: a time said in words, and a field emptied again.
+namespace a11y {
+inline constexpr std::string_view hour = "heure";
+inline constexpr std::string_view hours = "heures";
+inline constexpr std::string_view minute = "minute";
+inline constexpr std::string_view minutes = "minutes";
+inline constexpr std::string_view second = "seconde";
+inline constexpr std::string_view seconds = "secondes";
+// Said when Escape has emptied a field again.
+inline constexpr std::string_view blank = "vide";
+} // namespace a11y
+
 // Captions of the toolkit's button kinds
 namespace kind {
 inline constexpr std::string_view help = "&Aide";

@@ -190,6 +190,16 @@ void checkItemsEverywhere(QAccessibleTextInterface *text)
     }
 }
 
+// The name of the document's link that has the focus, if any.
+QString focusedLink(QAccessibleInterface *document)
+{
+    for (int i = 0; i < document->childCount(); ++i) {
+        if (document->child(i)->state().focused)
+            return document->child(i)->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -233,14 +243,22 @@ private slots:
             return QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(field))
                 ->text(QAccessible::Name);
         };
-        QCOMPARE(nameOf(Form1, "MaskEdit1"), QStringLiteral("Heure de départ:"));
-        QCOMPARE(nameOf(Form1, "MaskEdit2"), QStringLiteral("Heure d'arrivée / durée:"));
-        QCOMPARE(nameOf(Form1, "Edit1"), QStringLiteral("Résultat:"));
+        // Without the label's colon, which screen readers would read out.
+        QCOMPARE(nameOf(Form1, "MaskEdit1"), QStringLiteral("Heure de départ"));
+        QCOMPARE(nameOf(Form1, "MaskEdit2"), QStringLiteral("Heure d'arrivée / durée"));
+        QCOMPARE(nameOf(Form1, "Edit1"), QStringLiteral("Résultat"));
+        // Nor is the label given as what labels the field: screen readers would read it instead.
+        QVERIFY(QAccessible::queryAccessibleInterface(Form1->findChild<QWidget *>("MaskEdit1"))
+                    ->relations(QAccessible::Label)
+                    .isEmpty());
         Form3->ensureBuilt();
         QCOMPARE(nameOf(Form3, "Edit2"), QStringLiteral("Minutes, première heure"));
         QCOMPARE(nameOf(Form3, "Edit9"), QStringLiteral("Secondes, résultat"));
         Form5->ensureBuilt();
         QCOMPARE(nameOf(Form5, "Edit4"), QStringLiteral("Nombre par lequel diviser"));
+        // The detailed calculator's caption without its parentheses.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form3)->text(QAccessible::Name),
+            QStringLiteral("Lorvane détails"));
     }
 
     // Fields say the instruction that applies to them, buttons their long hint.
@@ -313,7 +331,7 @@ private slots:
             QTest::newRow(name) << form << QString::fromLatin1(field) << QString::fromUtf8(typed)
                                 << QString::fromUtf8(read) << QString::fromUtf8(lastWord);
         };
-        row("masked, untouched", 1, "MaskEdit1", "", "", "");
+        row("masked, untouched", 1, "MaskEdit1", "", "        ", "        ");
         row("masked, half typed", 1, "MaskEdit1", "123", "12:3 :  ", " :  ");
         row("masked, complete", 1, "MaskEdit2", "123045", "12:30:45", "45");
         row("plain", 3, "Edit2", "50", "50", "50");
@@ -419,6 +437,67 @@ private slots:
         QCOMPARE(start, 0);
         QCOMPARE(end, length);
         lorvane::test::closeHelpViewer();
+    }
+
+    // Escape puts back what the field held when it got the focus, which no key says: the field
+    // says it again.
+    void escapeSaysWhatTheFieldHoldsAgain_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a time") << "123045"
+                                << "12 heures 30 minutes 45 secondes";
+        QTest::newRow("blank") << ""
+                               << "vide";
+    }
+    void escapeSaysWhatTheFieldHoldsAgain()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, said);
+        Forms forms;
+        QVERIFY(lorvane::test::activate(Form1));
+        auto *first = child<QLineEdit>(Form1, "MaskEdit1");
+        auto *second = child<QLineEdit>(Form1, "MaskEdit2");
+        first->setFocus();
+        QTest::keyClicks(first, held);
+        second->setFocus();
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Home);
+        QTest::keyClick(first, Qt::Key_Delete);
+        QTest::keyClicks(first, QStringLiteral("0"));
+        QCOMPARE(announcement(Form1), QString());
+        QTest::keyClick(first, Qt::Key_Escape);
+        QCOMPARE(announcement(Form1), said);
+        Form1->hide();
+    }
+
+    // A screen reader gets the field's own caret and selection, also while all is blank.
+    void maskedFieldGivesItsCaretAndSelection_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blank") << QString();
+        QTest::newRow("blank, a separator refused") << QStringLiteral(":");
+        QTest::newRow("complete") << QStringLiteral("123045");
+    }
+    void maskedFieldGivesItsCaretAndSelection()
+    {
+        QFETCH(QString, typed);
+        Forms forms;
+        auto *edit = child<QLineEdit>(form(1), "MaskEdit1");
+        QTest::keyClicks(edit, typed);
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(edit)->textInterface();
+        QTest::keyClick(edit, Qt::Key_End);
+        QCOMPARE(text->cursorPosition(), edit->cursorPosition());
+        QCOMPARE(text->cursorPosition(), 8);
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 6);
+        QCOMPARE(end, 8);
     }
 
     // What a screen reader's bridge gets of the change notices Qt builds from a field's shown text.
@@ -532,18 +611,72 @@ private slots:
         QAccessibleInterface *first = document->child(0);
         QCOMPARE(first->role(), QAccessible::Link);
         QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Saisie des heures"));
-        QVERIFY(!first->state().focused);
+        QCOMPARE(focusedLink(document), QString());
+        // Tab goes on from the topic shown, not from the file's start.
         QTest::keyClick(browser, Qt::Key_Tab);
-        QVERIFY(first->state().focused);
-        QCoreApplication::processEvents();
-        QVERIFY(!document->child(1)->state().focused);
+        QCOMPARE(focusedLink(document), QStringLiteral("Les quatre calculs"));
+        QVERIFY(!first->state().focused);
 
         // Following it says where it led.
         QTest::keyClick(browser, Qt::Key_Return);
-        QCOMPARE(announcement(viewer), QStringLiteral("Saisie des heures"));
+        QCOMPARE(announcement(viewer), QStringLiteral("Les quatre calculs"));
 
         QTest::keyClick(browser, Qt::Key_Escape);
         QVERIFY(!viewer->isVisible());
+        // The next call for help has nothing old to say.
+        app->helpContext(2);
+        QCOMPARE(announcement(viewer), QString());
+        lorvane::test::closeHelpViewer();
+    }
+
+    // Each Down reads the next line once: a wrapped paragraph line by line as the screen shows
+    // it, a table row by row; the lines after one another are the same lines.
+    void helpIsReadLineByLine()
+    {
+        auto *app = lorvane::toolkit::Application::instance();
+        app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        app->helpContext(3);
+        QWidget *viewer = lorvane::test::helpViewer();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        auto *browser = viewer->findChild<QTextBrowser *>();
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(browser)->textInterface();
+        int start = 0;
+        int end = 0;
+        QStringList heard;
+        QList<int> starts;
+        for (int down = 0; down < 24; ++down) {
+            heard << text->textAtOffset(
+                             text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                         .trimmed();
+            starts << start;
+            QVERIFY2(!heard.back().isEmpty(), qPrintable(heard.join('|')));
+            if (down > 0)
+                QVERIFY2(heard.back() != heard[down - 1], qPrintable(heard.back()));
+            QTest::keyClick(browser, Qt::Key_Down);
+        }
+        QCOMPARE(heard.first(), QStringLiteral("La calculatrice détaillée"));
+        const qsizetype row = heard.indexOf(QStringLiteral("Bouton Raccourci Effet Exemple"));
+        QVERIFY(row > 0);
+        QCOMPARE(heard[row + 1],
+            QStringLiteral("Aditionner Alt+O addition avec retenue 1:50:40 + 0:20:30 = 02:11:10"));
+        QVERIFY(heard[row + 3].startsWith(QStringLiteral("Pour la soustraction")));
+        for (int i = 1; i < heard.size(); ++i) {
+            QCOMPARE(text->textAfterOffset(starts[i - 1], QAccessible::LineBoundary, &start, &end)
+                         .trimmed(),
+                heard[i]);
+            QCOMPARE(text->textBeforeOffset(starts[i], QAccessible::LineBoundary, &start, &end)
+                         .trimmed(),
+                heard[i - 1]);
+        }
+        // Up goes back over the same lines.
+        for (qsizetype i = heard.size() - 1; i >= 0; --i) {
+            QTest::keyClick(browser, Qt::Key_Up);
+            QCOMPARE(
+                text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                    .trimmed(),
+                heard[i]);
+        }
         lorvane::test::closeHelpViewer();
     }
 
@@ -558,16 +691,23 @@ private slots:
             QTest::newRow(name) << form << inputs << QString::fromLatin1(button)
                                 << QString::fromUtf8(said);
         };
-        row("quick sum", 1, { "100000", "153000" }, "BitBtn1", "Résultat : 01:30:00");
-        row("quick gap", 1, { "080000", "100000" }, "BitBtn2", "Résultat : 02:00:00");
+        // Times as words: their colons would be read out as punctuation.
+        row("quick sum", 1, { "100000", "153000" }, "BitBtn1",
+            "Résultat 1 heure 30 minutes 0 seconde");
+        row("quick gap", 1, { "080000", "100000" }, "BitBtn2",
+            "Résultat 2 heures 0 minute 0 seconde");
         row("detailed sum", 3, { "1", "50", "40", "0", "20", "30" }, "BitBtn2",
-            "Résultat : 02:11:10");
-        row("detailed difference", 3, { "1", "50", "40", "0", "20", "30" }, "BitBtn3",
-            "Résultat : 01:30:10");
-        row("product", 4, { "1", "30", "45", "3" }, "BitBtn1", "Résultat : 04:32:15");
+            "Résultat 2 heures 11 minutes 10 secondes");
+        row("detailed difference", 3, { "1", "50", "40", "0", "20", "31" }, "BitBtn3",
+            "Résultat 1 heure 30 minutes 9 secondes");
+        row("product", 4, { "1", "30", "45", "3" }, "BitBtn1",
+            "Résultat 4 heures 32 minutes 15 secondes");
         row("refused product reads zero", 4, { "1", "60", "0", "2" }, "BitBtn1",
-            "Résultat : 00:00:00");
-        row("quotient", 5, { "10", "0", "0", "3" }, "BitBtn1", "Résultat : 03:20:00");
+            "Résultat 0 heure 0 minute 0 seconde");
+        row("quotient", 5, { "10", "0", "0", "3" }, "BitBtn1",
+            "Résultat 3 heures 20 minutes 0 seconde");
+        row("large hours", 4, { "100000", "0", "1", "100000" }, "BitBtn1",
+            "Résultat 10000000027 heures 46 minutes 40 secondes");
     }
     void resultsAreAnnounced()
     {
@@ -594,6 +734,11 @@ private slots:
         child<QPushButton>(window, button)->click();
         lorvane::test::messages();
         QCOMPARE(announcement(window), said);
+        // Shown again, the window has nothing old to say.
+        window->hide();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(announcement(window), QString());
         window->hide();
     }
 };

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
@@ -867,6 +868,74 @@ private slots:
         // Hidden, its native window kept: Qt leaves a connection behind for each one destroyed.
         QVERIFY(!viewer->isVisible());
         QVERIFY(viewer->windowHandle() && viewer->windowHandle()->handle());
+    }
+
+    // Tab and Shift+Tab go from the topic shown to the link after or before it; with none before
+    // it, Shift+Tab leaves the text for the buttons.
+    void helpTabGoesFromTheTopicShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("overview, Tab") << "F1" << false << "Les quatre calculs";
+        QTest::newRow("overview, Shift+Tab") << "F1" << true << "présentation de Lorvane";
+        QTest::newRow("first topic, Tab") << "button" << false << "Saisie des heures";
+        QTest::newRow("first topic, Shift+Tab") << "button" << true << "Fermer";
+    }
+    void helpTabGoesFromTheTopicShown()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, backwards);
+        QFETCH(QString, reached);
+        if (how == u"button")
+            QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        else
+            QTest::keyClick(Form1, Qt::Key_F1);
+        QWidget *viewer = test::helpViewer();
+        QVERIFY(test::activate(viewer));
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QCOMPARE(QApplication::focusWidget(), browser);
+        QTest::keyClick(browser, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+            QCOMPARE(button->text(), reached);
+        else
+            QCOMPARE(browser->textCursor().selectedText(), reached);
+    }
+
+    // Return presses a focused button of the help, and each call for help comes back to the text
+    // at its topic, whatever had the focus when it closed.
+    void helpButtonsTakeReturn()
+    {
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QWidget *viewer = test::helpViewer();
+        QVERIFY(test::activate(viewer));
+        auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QTest::keyClick(browser, Qt::Key_Return);
+        QCOMPARE(browser->source().fragment(), QStringLiteral("c2-calculs"));
+        auto button = [viewer](const char *text) {
+            for (auto *b : viewer->findChildren<QPushButton *>()) {
+                if (b->text() == QString::fromUtf8(text))
+                    return b;
+            }
+            return static_cast<QPushButton *>(nullptr);
+        };
+        button("Précédent")->setFocus();
+        QTest::keyClick(button("Précédent"), Qt::Key_Return);
+        QCOMPARE(browser->source().fragment(), QStringLiteral("contexte2"));
+        button("Suivant")->setFocus();
+        QTest::keyClick(button("Suivant"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(browser->source().fragment(), QStringLiteral("c2-calculs"));
+        button("Fermer")->setFocus();
+        QTest::keyClick(button("Fermer"), Qt::Key_Return);
+        QVERIFY(!viewer->isVisible());
+
+        QVERIFY(test::activate(Form1));
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QVERIFY(test::activate(viewer));
+        QCOMPARE(QApplication::focusWidget(), browser);
+        QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Présentation de Lorvane"));
     }
 
     void unreadableHelpFileIsNamedInTheViewer_data()
