@@ -37,12 +37,21 @@ protected:
     }
 };
 
+// A box's text as a screen reader gets it: a NUL would end it there (the bus carries C
+// strings), and the rest would not be heard, so it reads as the symbol for NUL.
+QString readable(QString text)
+{
+    return text.replace(QChar(0), QChar(0x2400));
+}
+
 // Boxes belong to the application: modal to its active window and those below it, yet centred
 // on the screen, not over that window.
 void showBox(const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
     MessageBox box(icon, caption, text, QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(readable(text));
     // A button of our own: a standard one carries the picture that some desktops' themes give
     // their own dialogs. Alone, it also answers Escape and the close box.
     box.setDefaultButton(box.addButton(qs(msg::dialogOk), QMessageBox::AcceptRole));
@@ -73,6 +82,7 @@ void DialogSink::plainDialog(const QString &text, const QString &title)
 
     auto *label = new QLabel(text, &dialog);
     label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(readable(text));
     label->setWordWrap(true);
     // As wide as the text needs, up to half the screen; longer texts wrap.
     int width = label->fontMetrics().horizontalAdvance(text) + 1;

@@ -9,6 +9,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/regional_settings.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -91,7 +92,7 @@ private slots:
         QFETCH(int, icon);
         auto *app = toolkit::Application::instance();
         app->setMessageSink(nullptr);
-        QString seenTitle, seenText;
+        QString seenTitle, seenText, heardText;
         int seenIcon = -1;
         bool applicationModal = false;
         test::onModal([&](QWidget *modal) {
@@ -103,9 +104,17 @@ private slots:
             } else {
                 seenText = modal->findChild<QLabel *>()->text();
             }
+            // The label that shows the text, as a screen reader reads it.
+            for (QLabel *label : modal->findChildren<QLabel *>()) {
+                if (label->text() == seenText)
+                    heardText
+                        = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            }
             QTest::keyClick(modal, Qt::Key(key));
         });
-        const QString text = QStringLiteral("Les minutes doivent être comprises entre 0 et 59");
+        // A NUL (pasted into a field, say) shows, and the screen reader hears what follows it.
+        const QString text = QStringLiteral("« 1") + QChar(0)
+            + QStringLiteral("2 » : les minutes doivent être comprises entre 0 et 59");
         switch (Message::Kind(kind)) {
         case Message::Box:
             app->messageBox(text, caption);
@@ -119,6 +128,8 @@ private slots:
         }
         QCOMPARE(seenTitle, caption);
         QCOMPARE(seenText, kind == Message::Error ? text + "." : text);
+        QString heard = seenText;
+        QCOMPARE(heardText, heard.replace(QChar(0), QStringLiteral("␀")));
         QCOMPARE(seenIcon, icon);
         QVERIFY(applicationModal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
