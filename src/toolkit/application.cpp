@@ -109,9 +109,15 @@ std::optional<QString> highlightedMenuHint()
 // such a window no pointer events, so no status tips. Nothing when the pointer is elsewhere.
 std::optional<QString> blockedPointerHint()
 {
-    if (!QApplication::activeModalWidget())
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
         return std::nullopt;
-    const QWidget *under = QApplication::widgetAt(QCursor::pos());
+    // Over the modal window itself, which stays above the windows it blocks, Qt's tips tell it;
+    // this spares the window system the question of which window is there.
+    const QPoint pointer = QCursor::pos();
+    if (modal->frameGeometry().contains(pointer))
+        return std::nullopt;
+    const QWidget *under = QApplication::widgetAt(pointer);
     if (!under || !blockedByModal(under->window()))
         return std::nullopt;
     // As Qt's own status tips go: the control's, else that of the nearest one around it.
