@@ -99,47 +99,76 @@ void Form::setPlacement(Placement placement)
 
 void Form::setVisible(bool visible)
 {
-    if (visible)
-        ensureBuilt();
-    const bool centre
-        = visible && !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore);
+    if (!visible) {
+        QMainWindow::setVisible(false);
+        return;
+    }
+    ensureBuilt();
+    const bool centred = !isVisible() && (m_placement == Placement::CentreAlways || !m_shownBefore);
     // The window manager tells the frame while the pictures are drawn.
-    if (centre)
+    if (centred)
         askForFrame(*this);
-    if (visible && !m_shownBefore) {
-        for (const Picture &picture : m_pictures)
-            drawButtonPicture(picture.button, picture.name, picture.size);
-        m_pictures.clear();
+    if (!m_shownBefore)
+        drawPictures();
+    if (centred)
+        placeCentred();
+    if (!m_shownBefore)
+        prepareFirstShow();
+    QMainWindow::setVisible(true);
+}
+
+void Form::drawPictures()
+{
+    for (const Picture &picture : m_pictures)
+        drawButtonPicture(picture.button, picture.name, picture.size);
+    m_pictures.clear();
+}
+
+void Form::placeCentred()
+{
+    ensurePolished();
+    adjustSize();
+    centreOnScreen(*this);
+}
+
+void Form::prepareFirstShow()
+{
+    themePicturesAfterFirstFrame();
+    m_firstFramePending = true;
+    followFocusWithDefaultFrame();
+    widenLabelsToTheirText();
+    m_shownBefore = true;
+}
+
+void Form::themePicturesAfterFirstFrame()
+{
+    if (m_themePictures.empty())
+        return;
+    afterFirstFrame([this] {
+        for (const auto &[button, themeName] : m_themePictures)
+            button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
+        m_themePictures.clear();
+    });
+}
+
+// The default frame goes with the focus to a button and back to the default button when the
+// focus leaves the buttons; the focused button answers Enter itself.
+void Form::followFocusWithDefaultFrame()
+{
+    for (QPushButton *each : findChildren<QPushButton *>()) {
+        if (each->window() == this)
+            m_buttons.push_back(each);
     }
-    if (centre) {
-        ensurePolished();
-        adjustSize();
-        centreOnScreen(*this);
+    connect(qApp, &QApplication::focusChanged, this, &Form::frameDefaultButton);
+}
+
+// Labels take the width of their text in the font at hand, from their given place.
+void Form::widenLabelsToTheirText()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (!label->wordWrap() && label->pixmap().isNull())
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
-    if (visible && !m_shownBefore) {
-        if (!m_themePictures.empty()) {
-            afterFirstFrame([this] {
-                for (const auto &[button, themeName] : m_themePictures)
-                    button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
-                m_themePictures.clear();
-            });
-        }
-        m_firstFramePending = true;
-        // The default frame goes with the focus to a button and back to the default button
-        // when the focus leaves the buttons; the focused button answers Enter itself.
-        for (QPushButton *each : findChildren<QPushButton *>()) {
-            if (each->window() == this)
-                m_buttons.push_back(each);
-        }
-        connect(qApp, &QApplication::focusChanged, this, &Form::frameDefaultButton);
-        // Labels take the width of their text in the font at hand, from their given place.
-        for (QLabel *label : findChildren<QLabel *>()) {
-            if (!label->wordWrap() && label->pixmap().isNull())
-                label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        }
-        m_shownBefore = true;
-    }
-    QMainWindow::setVisible(visible);
 }
 
 bool Form::event(QEvent *event)

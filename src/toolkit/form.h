@@ -82,6 +82,15 @@ private:
     void setThemePicture(QPushButton *button, const char *themeName, const char *ours);
     void frameDefaultButton();
     void runAfterFirstFrame();
+    // The steps of a show, in their order: the pictures waiting for it drawn, the window centred,
+    // and once, at the first show, what that show prepares (the theme's pictures after the first
+    // frame, the default frame following the focus, the labels as wide as their text).
+    void drawPictures();
+    void placeCentred();
+    void prepareFirstShow();
+    void themePicturesAfterFirstFrame();
+    void followFocusWithDefaultFrame();
+    void widenLabelsToTheirText();
 
     struct Picture
     {
