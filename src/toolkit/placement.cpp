@@ -119,7 +119,10 @@ QMargins &lastSeenFrame(const QWidget &window)
 }
 
 // The frame as the window system tells it now, in the window's pixels; none when nothing tells.
-std::optional<QMargins> realFrame(QWidget &window)
+// On X11 only the manager's own word counts unless guessed is set: until the manager writes
+// it, Qt measures the frame from the windows around ours, which some managers nest with borders
+// of their own.
+std::optional<QMargins> realFrame(QWidget &window, bool guessed = true)
 {
     const auto id = window.winId();
     QWindow *handle = window.windowHandle();
@@ -135,6 +138,8 @@ std::optional<QMargins> realFrame(QWidget &window)
             if (fitsTheScreen(window, frame))
                 return frame;
         }
+        if (!guessed)
+            return std::nullopt;
     }
 #else
     static_cast<void>(id);
@@ -203,7 +208,8 @@ public:
         static const xcb_atom_t extents = atom(x11Connection(), "_NET_FRAME_EXTENTS");
         const auto *notice = static_cast<const xcb_property_notify_event_t *>(message);
         if (notice->atom == extents && notice->window == m_window->winId())
-            QMetaObject::invokeMethod(this, &FrameCheck::check, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { check(false); }, Qt::QueuedConnection);
         return false;
     }
 #endif
@@ -214,21 +220,24 @@ protected:
         auto *handle = qobject_cast<QWindow *>(watched);
         if (event->type() == QEvent::Expose && handle && handle->isExposed() && !m_exposed) {
             m_exposed = true;
-            // Long enough for any manager that writes the frame at all.
-            QTimer::singleShot(2000, this, &QObject::deleteLater);
-            check();
+            // Long enough for any manager that writes the frame at all; then Qt's measure.
+            QTimer::singleShot(2000, this, [this] { check(true); });
+            check(false);
         }
         return false;
     }
 
 private:
-    void check()
+    void check(bool last)
     {
         if (!m_window)
             return;
-        const std::optional<QMargins> real = realFrame(*m_window);
-        if (!real)
+        const std::optional<QMargins> real = realFrame(*m_window, last);
+        if (!real) {
+            if (last)
+                deleteLater();
             return;
+        }
         if (!real->isNull())
             lastSeenFrame(*m_window) = *real;
         if (*real != m_assumed)
