@@ -260,11 +260,12 @@ HelpViewer::HelpViewer(const QString &programTitle)
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
     keepPlaceAcrossOpenings(*this);
-    // The first size fits the screen at any scale.
+    // The first size fits the screen at any scale: one pixel is left over, since the work area
+    // in our pixels is rounded, up at some scales (334.67 of them at 300 % of 1004 shows as 335).
     const QSize wanted(560, 480);
-    resize(screen()
-            ? wanted.boundedTo(screen()->availableGeometry().size().shrunkBy(frameMarginsOf(*this)))
-            : wanted);
+    resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size().shrunkBy(
+               frameMarginsOf(*this) + QMargins(0, 0, 1, 1)))
+                    : wanted);
 }
 
 void HelpViewer::closeEvent(QCloseEvent *event)
