@@ -166,7 +166,10 @@ QString misplaced(const QRect &frame, Placement placement)
             ? QString()
             : where + QStringLiteral(", not inside");
     }
-    if (frame.left() < area.left() || frame.top() < area.top())
+    // Wider than the work area, the side border may be off it: icewm keeps the client itself
+    // against the left edge, whatever it is asked once the window is mapped.
+    const int border = frame.width() > area.width() ? 2 * slack : 0;
+    if (frame.left() < area.left() - border || frame.top() < area.top())
         return where + QStringLiteral(", title bar off the work area");
     if (frame.width() > area.width() || frame.height() > area.height())
         return {};
