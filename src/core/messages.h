@@ -14,4 +14,8 @@ inline constexpr std::string_view notAnInteger = "'%s' n'est pas une valeur enti
 // Replaces the first "%s" of pattern with value.
 std::string fillIn(std::string_view pattern, std::string_view value);
 
+// UTF-8 text with its control characters (C0, DEL, and C1 as its two bytes) written as \xNN,
+// so that none reaches a terminal as a command.
+std::string printable(std::string_view text);
+
 } // namespace lorvane::core::msg

@@ -53,21 +53,6 @@ std::string_view why(core::ExpressionFault fault)
     return {};
 }
 
-// text with its control characters written as \xNN, so that none reaches the terminal.
-std::string printable(std::string_view text)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
-            shown += std::string { '\\', 'x', hex[byte >> 4], hex[byte & 0xF] };
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 bool isBlank(std::string_view line)
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -103,9 +88,10 @@ std::string calculRefusal(
         ? core::msg::fillIn(msg::calcul::column, column)
         : core::msg::fillIn(
             core::msg::fillIn(msg::calcul::lineAndColumn, std::to_string(line)), column);
-    text += error.length == 0 ? std::string(msg::calcul::atEnd)
-                              : core::msg::fillIn(msg::calcul::textAtFault,
-                                  printable(expression.substr(error.offset, error.length)));
+    text += error.length == 0
+        ? std::string(msg::calcul::atEnd)
+        : core::msg::fillIn(msg::calcul::textAtFault,
+            core::msg::printable(expression.substr(error.offset, error.length)));
     return text + std::string(why(error.fault)) + '\n';
 }
 

@@ -89,15 +89,19 @@ QString typedOption(const QStringList &arguments, const QStringList &names, bool
             || (withValue && !argument.contains(QLatin1Char('='))))
             continue;
         const QString typed = argument.section(QLatin1Char('='), 0, 0);
-        if (names.contains(typed.mid(typed.startsWith(QLatin1String("--")) ? 2 : 1)))
-            return typed;
+        const QString name = typed.mid(typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        // "-=" names no option before its "=": it is shown whole.
+        if (names.contains(name))
+            return name.isEmpty() ? argument : typed;
     }
     return QStringLiteral("--") + names.value(0);
 }
 
+// The option is shown as typed, but for its control characters: it goes to a terminal.
 CommandLine error(std::string_view pattern, const QString &option)
 {
-    return { CommandLine::Action::Error, qs(core::msg::fillIn(pattern, utf8(option))) };
+    return { CommandLine::Action::Error,
+        qs(core::msg::fillIn(pattern, core::msg::printable(utf8(option)))) };
 }
 
 } // namespace

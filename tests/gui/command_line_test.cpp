@@ -153,6 +153,17 @@ private slots:
             << QStringList { "--verbose" } << error << filled(msg::unknownOption, "--verbose");
         QTest::newRow("unknown short")
             << QStringList { "-x" } << error << filled(msg::unknownOption, "-x");
+        // What goes to the terminal carries no command of its own.
+        QTest::newRow("unknown, control characters shown escaped")
+            << QStringList { "--\x1b[31mRED\x07" } << error
+            << filled(msg::unknownOption, "--\\x1B[31mRED\\x07");
+        QTest::newRow("unknown, a C1 control shown escaped")
+            << QStringList { QString::fromUtf8("-\u009b2J") } << error
+            << filled(msg::unknownOption, "-\\xC2\\x9B2J");
+        QTest::newRow("no name before =")
+            << QStringList { "-=" } << error << filled(msg::unknownOption, "-=");
+        QTest::newRow("no name before =, two dashes")
+            << QStringList { "--=x" } << error << filled(msg::unknownOption, "--=x");
         QTest::newRow("unknown with a value, beside help") << QStringList { "--help",
             "--size=2" } << error << filled(msg::unknownOption, "--size");
         QTest::newRow("Qt's own, passed over") << QStringList { "-platform", "offscreen",
