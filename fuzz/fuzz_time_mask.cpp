@@ -19,16 +19,29 @@ namespace {
 
 constexpr int length = core::TimeMask::length;
 
+// A cell position (0..7) as an index.
+std::size_t at(int position)
+{
+    return static_cast<std::size_t>(position);
+}
+
 struct Character
 {
     const char *utf8;
     char32_t code;
 };
 
-// Separators of one to four bytes; an empty one stands for ":".
-const Character separators[]
-    = { { ":", U':' }, { ".", U'.' }, { "h", U'h' }, { "", U':' }, { "\xE2\x88\xB6", U'\u2236' },
-          { "\xC2\xB7", U'\u00B7' }, { "\xF0\x9F\x95\x91", U'\U0001F551' }, { " ", U' ' } };
+// Separators of one to four bytes as given, and the one the field then shows: ":" for an empty
+// one, a longer one, or one beyond the Basic Multilingual Plane.
+struct Separator
+{
+    const char *given;
+    Character shown;
+};
+const Separator separators[] = { { ":", { ":", U':' } }, { ".", { ".", U'.' } },
+    { "h", { "h", U'h' } }, { "", { ":", U':' } },
+    { "\xE2\x88\xB6", { "\xE2\x88\xB6", U'\u2236' } }, { "\xC2\xB7", { "\xC2\xB7", U'\u00B7' } },
+    { "\xF0\x9F\x95\x91", { ":", U':' } }, { "h.", { ":", U':' } }, { " ", { " ", U' ' } } };
 
 // What a key or a pasted text may hold besides digits and the separator. The byte 0xFF is
 // never valid UTF-8 and reads as U+FFFD, which no cell accepts.
@@ -66,7 +79,7 @@ struct State
     void blankSelection()
     {
         for (int p = selectionStart; p < selectionStart + selectionLength; ++p)
-            cells[p] = isSeparatorCell(p) ? '|' : ' ';
+            cells[at(p)] = isSeparatorCell(p) ? '|' : ' ';
         setCursor(selectionStart);
         modified = true;
     }
@@ -78,7 +91,7 @@ struct State
             int p = isSeparatorCell(cursor) ? cursor + 1 : cursor;
             if (p >= length)
                 return false;
-            cells[p] = static_cast<char>(c);
+            cells[at(p)] = static_cast<char>(c);
             ++p;
             setCursor(isSeparatorCell(p) ? p + 1 : p);
             modified = true;
@@ -97,7 +110,7 @@ State blankState()
 {
     State s;
     for (int p = 0; p < length; ++p)
-        s.cells[p] = isSeparatorCell(p) ? '|' : ' ';
+        s.cells[at(p)] = isSeparatorCell(p) ? '|' : ' ';
     s.focusCells = s.cells;
     return s;
 }
@@ -107,17 +120,17 @@ std::array<char, length> cellsOf(const std::string &text, const std::string &sep
 {
     std::array<char, length> cells {};
     require(text.size() == 6 + 2 * separator.size(), "text has eight cells", text);
-    std::size_t at = 0;
+    std::size_t byte = 0;
     for (int p = 0; p < length; ++p) {
         if (isSeparatorCell(p)) {
-            require(text.compare(at, separator.size(), separator) == 0,
+            require(text.compare(byte, separator.size(), separator) == 0,
                 "separators at cells 2 and 5", text);
-            cells[p] = '|';
-            at += separator.size();
+            cells[at(p)] = '|';
+            byte += separator.size();
         } else {
-            const char c = text[at++];
+            const char c = text[byte++];
             require(c == ' ' || (c >= '0' && c <= '9'), "a digit cell is a digit or blank", text);
-            cells[p] = c;
+            cells[at(p)] = c;
         }
     }
     return cells;
@@ -153,8 +166,8 @@ void checkShown(const core::TimeMask &mask)
             expected += mask.separator();
             continue;
         }
-        expected += cells[p] == ' ' ? '_' : cells[p];
-        if (p > 0 && cells[p] == ' ' && firstBlank < 0)
+        expected += cells[at(p)] == ' ' ? '_' : cells[at(p)];
+        if (p > 0 && cells[at(p)] == ' ' && firstBlank < 0)
             firstBlank = p;
     }
     require(mask.displayText() == expected, "displayText is text with '_' for blanks",
@@ -186,7 +199,7 @@ std::vector<Character> characters(fuzz::Input &input, const Character &separator
         if (choice % 3 == 0)
             c = others[choice / 3 % std::size(others)];
         else if (choice % 3 == 1)
-            c = *separator.utf8 ? separator : Character { ":", U':' }; // the one shown
+            c = separator;
         else
             c = { digits[choice / 3 % 10], static_cast<char32_t>(U'0' + choice / 3 % 10) };
     }
@@ -207,11 +220,11 @@ bool pasteWhole(State &s, const std::vector<Character> &text)
         return false;
     State next = s;
     for (int p = 0; p < length; ++p) {
-        const char32_t c = text[p].code;
+        const char32_t c = text[at(p)].code;
         if (isSeparatorCell(p) ? c != s.separatorCode : !(isDigit(c) || c == U' ' || c == U'_'))
             return false;
         if (!isSeparatorCell(p))
-            next.cells[p] = isDigit(c) ? static_cast<char>(c) : ' ';
+            next.cells[at(p)] = isDigit(c) ? static_cast<char>(c) : ' ';
     }
     next.setCursor(length);
     next.modified = true;
@@ -224,10 +237,10 @@ bool pasteWhole(State &s, const std::vector<Character> &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
-    Character separator = separators[input.byte() % std::size(separators)];
-    core::TimeMask mask(separator.utf8);
+    Separator separator = separators[input.byte() % std::size(separators)];
+    core::TimeMask mask(separator.given);
     State expected = blankState();
-    expected.separatorCode = separator.code;
+    expected.separatorCode = separator.shown.code;
 
     while (!input.empty()) {
         const State before = expected;
@@ -264,8 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
         case 4:
-            answer = mask.type(separator.code);
-            accepted = expected.type(separator.code);
+            answer = mask.type(separator.shown.code);
+            accepted = expected.type(separator.shown.code);
             what = "type separator";
             break;
         case 5: {
@@ -283,7 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 int p = expected.cursor - 1;
                 if (isSeparatorCell(p))
                     --p;
-                expected.cells[p] = ' ';
+                expected.cells[at(p)] = ' ';
                 expected.setCursor(p);
                 expected.modified = true;
             }
@@ -294,7 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (expected.selectionLength > 0) {
                 expected.blankSelection();
             } else if (expected.cursor < length && !isSeparatorCell(expected.cursor)) {
-                expected.cells[expected.cursor] = ' ';
+                expected.cells[at(expected.cursor)] = ' ';
                 expected.modified = true;
             }
             what = "deleteForward";
@@ -310,7 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             what = "escape";
             break;
         case 9: {
-            const auto text = characters(input, separator);
+            const auto text = characters(input, separator.shown);
             what = "paste " + utf8Of(text);
             answer = mask.paste(utf8Of(text));
             if (!text.empty() && !pasteWhole(expected, text)) {
@@ -330,8 +343,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::string selected;
             for (int p = expected.selectionStart;
                  p < expected.selectionStart + expected.selectionLength; ++p)
-                selected
-                    += isSeparatorCell(p) ? mask.separator() : std::string(1, expected.cells[p]);
+                selected += isSeparatorCell(p) ? mask.separator()
+                                               : std::string(1, expected.cells[at(p)]);
             const std::string cut = mask.cut();
             require(cut == selected, "cut gives the selected cells as text shows them", cut);
             if (expected.selectionLength > 0)
@@ -346,20 +359,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 12:
             separator = separators[input.byte() % std::size(separators)];
-            mask.setSeparator(separator.utf8);
-            expected.separatorCode = separator.code;
-            require(mask.separator() == (*separator.utf8 ? separator.utf8 : ":"),
-                "separator as given", mask.separator());
+            mask.setSeparator(separator.given);
+            expected.separatorCode = separator.shown.code;
+            require(
+                mask.separator() == separator.shown.utf8, "separator as shown", mask.separator());
             what = "setSeparator";
             break;
         case 13: {
-            const auto text = characters(input, separator);
+            const auto text = characters(input, separator.shown);
             mask.setText(utf8Of(text));
             for (int p = 0; p < length; ++p) {
                 if (!isSeparatorCell(p)) {
                     const bool digit
-                        = static_cast<std::size_t>(p) < text.size() && isDigit(text[p].code);
-                    expected.cells[p] = digit ? static_cast<char>(text[p].code) : ' ';
+                        = static_cast<std::size_t>(p) < text.size() && isDigit(text[at(p)].code);
+                    expected.cells[at(p)] = digit ? static_cast<char>(text[at(p)].code) : ' ';
                 }
             }
             expected.setCursor(length);

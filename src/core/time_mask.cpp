@@ -18,6 +18,12 @@ bool isDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
+// A cell position (0..7) as an index.
+std::size_t at(int position)
+{
+    return static_cast<std::size_t>(position);
+}
+
 } // namespace
 
 TimeMask::TimeMask(std::string separator)
@@ -29,8 +35,14 @@ TimeMask::TimeMask(std::string separator)
 
 void TimeMask::setSeparator(std::string separator)
 {
-    // Built from a char, not a literal: g++ 12 warns falsely (-Wrestrict) on the literal.
-    m_separator = separator.empty() ? std::string(1, ':') : std::move(separator);
+    // One character of the Basic Multilingual Plane, so that each cell is one character of the
+    // text, and one UTF-16 unit in a widget.
+    const std::u32string decoded = decodeUtf8(separator);
+    if (decoded.size() != 1 || decoded.front() > 0xFFFF) {
+        // Built from a char, not a literal: g++ 12 warns falsely (-Wrestrict) on the literal.
+        separator = std::string(1, ':');
+    }
+    m_separator = std::move(separator);
     m_separatorCode = decodeUtf8(m_separator).front();
 }
 
@@ -41,12 +53,12 @@ void TimeMask::setCursor(int position)
     m_selectionLength = 0;
 }
 
-void TimeMask::setSelection(int start, int length)
+void TimeMask::setSelection(int start, int span)
 {
-    start = std::clamp(start, 0, TimeMask::length);
-    // Computed in long long so huge lengths cannot overflow.
-    const auto end = static_cast<int>(std::clamp(
-        static_cast<long long>(start) + length, 0LL, static_cast<long long>(TimeMask::length)));
+    start = std::clamp(start, 0, length);
+    // Computed in long long so huge spans cannot overflow.
+    const auto end = static_cast<int>(
+        std::clamp(static_cast<long long>(start) + span, 0LL, static_cast<long long>(length)));
     m_selectionStart = std::min(start, end);
     m_selectionLength = std::abs(end - start);
     m_cursor = end;
@@ -56,7 +68,7 @@ void TimeMask::blankSelection()
 {
     for (int p = m_selectionStart; p < m_selectionStart + m_selectionLength; ++p) {
         if (!isSeparatorCell(p))
-            m_cells[p] = blankCell;
+            m_cells[at(p)] = blankCell;
     }
     setCursor(m_selectionStart);
     m_modified = true;
@@ -71,7 +83,7 @@ bool TimeMask::typeDigit(char digit)
         ++position;
     if (position >= length)
         return false;
-    m_cells[position] = digit;
+    m_cells[at(position)] = digit;
     ++position;
     if (isSeparatorCell(position))
         ++position;
@@ -108,7 +120,7 @@ bool TimeMask::deleteForward()
     if (hasSelection()) {
         blankSelection();
     } else if (m_cursor < length && !isSeparatorCell(m_cursor)) {
-        m_cells[m_cursor] = blankCell;
+        m_cells[at(m_cursor)] = blankCell;
         m_modified = true;
     }
     return true;
@@ -122,7 +134,7 @@ bool TimeMask::backspace()
         int position = m_cursor - 1;
         if (isSeparatorCell(position))
             --position;
-        m_cells[position] = blankCell;
+        m_cells[at(position)] = blankCell;
         setCursor(position);
         m_modified = true;
     }
@@ -145,15 +157,15 @@ bool TimeMask::pasteWholeText(std::u32string_view text)
         return false;
     Cells cells;
     for (int p = 0; p < length; ++p) {
-        const char32_t c = text[p];
+        const char32_t c = text[at(p)];
         if (isSeparatorCell(p)) {
             if (c != m_separatorCode)
                 return false;
-            cells[p] = blankCell;
+            cells[at(p)] = blankCell;
         } else if (isDigit(c)) {
-            cells[p] = static_cast<char>(c);
+            cells[at(p)] = static_cast<char>(c);
         } else if (c == U' ' || c == U'_') {
-            cells[p] = blankCell;
+            cells[at(p)] = blankCell;
         } else {
             return false;
         }
@@ -217,7 +229,7 @@ int TimeMask::firstBlankRequired() const
 {
     // Cell 0 (hour tens) is optional.
     for (int p = 1; p < length; ++p) {
-        if (!isSeparatorCell(p) && m_cells[p] == blankCell)
+        if (!isSeparatorCell(p) && m_cells[at(p)] == blankCell)
             return p;
     }
     return -1;
@@ -230,7 +242,7 @@ std::string TimeMask::render(char blank) const
         if (isSeparatorCell(p))
             out += m_separator;
         else
-            out += m_cells[p] == blankCell ? blank : m_cells[p];
+            out += m_cells[at(p)] == blankCell ? blank : m_cells[at(p)];
     }
     return out;
 }
@@ -252,7 +264,7 @@ void TimeMask::setText(std::string_view utf8)
         const bool given = static_cast<std::size_t>(p) < text.size();
         if (isSeparatorCell(p))
             continue;
-        m_cells[p] = given && isDigit(text[p]) ? static_cast<char>(text[p]) : blankCell;
+        m_cells[at(p)] = given && isDigit(text[at(p)]) ? static_cast<char>(text[at(p)]) : blankCell;
     }
     setCursor(length);
 }

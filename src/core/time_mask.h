@@ -10,7 +10,9 @@ namespace lorvane::core {
 // Model of an eight-cell masked field "hh:mm:ss" (hour tens optional, other digits required).
 //
 // Cells 0,1 hold the hours, 3,4 the minutes, 6,7 the seconds; cells 2 and 5 are fixed
-// separators. Positions count cells, not bytes, so a multi-byte separator is one cell.
+// separators. Positions count cells: each cell is one character of text(), and one UTF-16 unit,
+// since the separator is one character of the Basic Multilingual Plane; so a line edit's
+// positions over the text are the model's.
 // A cursor sits between cells (0..8); a selection covers [selectionStart, +selectionLength).
 //
 // Cursor after each edit:
@@ -26,19 +28,21 @@ class TimeMask
 public:
     static constexpr int length = 8;
 
-    // Empty field using the given one-character UTF-8 separator (":" if empty).
+    // Empty field using the given one-character UTF-8 separator (":" for any other text: empty,
+    // longer, or a character beyond the Basic Multilingual Plane).
     explicit TimeMask(std::string separator = ":");
 
-    // Changes the separator shown in cells 2 and 5; digits, cursor and modified are kept.
+    // Changes the separator shown in cells 2 and 5 (as the constructor takes it); digits, cursor
+    // and modified are kept.
     void setSeparator(std::string separator);
     // The separator as given, in UTF-8.
     const std::string &separator() const { return m_separator; }
 
     // Puts the cursor at position (clamped to 0..8) and clears the selection.
     void setCursor(int position);
-    // Selects from start over length cells (negative length selects leftwards), clamped to the
-    // field; the cursor goes to start + length, as in a line edit.
-    void setSelection(int start, int length);
+    // Selects from start over span cells (a negative span selects leftwards), clamped to the
+    // field; the cursor goes to start + span, as in a line edit.
+    void setSelection(int start, int span);
     // Cursor position, 0..8.
     int cursor() const { return m_cursor; }
     // Leftmost selected cell; equals cursor() when nothing is selected.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using lorvane::core::TimeMask;
 
@@ -246,6 +247,21 @@ TEST(TimeMask, MultiByteSeparator)
     EXPECT_FALSE(mask.type(U'\u00b7'));
     EXPECT_TRUE(mask.type(U'h'));
     EXPECT_EQ(mask.cursor(), 3);
+}
+
+TEST(TimeMask, SeparatorIsOneCharacterOfOneUtf16Unit)
+{
+    // Any other text would make a cell more than one character of the field's text.
+    const std::pair<std::string, std::string> cases[] = {
+        { "", ":" }, { ".", "." }, { "\xc2\xb7", "\xc2\xb7" }, // U+00B7, two bytes, one UTF-16 unit
+        { "::", ":" }, { "h.", ":" }, { "\xf0\x9f\x95\x90", ":" }, // U+1F550, two UTF-16 units
+    };
+    for (const auto &[given, kept] : cases) {
+        TimeMask mask(given);
+        EXPECT_EQ(mask.separator(), kept) << given;
+        mask.setSeparator(given);
+        EXPECT_EQ(mask.separator(), kept) << given;
+    }
 }
 
 TEST(TimeMask, Paste)
