@@ -24,7 +24,8 @@ void makeModalToOwner(QWidget &window)
     QWidget *owner = modalOwner();
     if (owner == &window)
         owner = nullptr;
-    // Modal to the whole program, the help window stayed blocked until the modal window closed.
+    // Only the owner and the windows below it: modal to the whole program, the window would also
+    // block the help window.
     window.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // Wayland tells the compositor only when the window is mapped: set before it shows.
     window.winId();

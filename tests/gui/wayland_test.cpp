@@ -8,10 +8,14 @@
 #include "Unit3.h"
 #include "core/errors.h"
 #include "forms.h"
+#include "toolkit/title_bar.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -121,6 +125,43 @@ void openPath(QWidget *from, QStringList path, const std::function<void(QWidget 
     open(from, step);
 }
 
+// The compositor's close request to a window: sway's own, its kill command, where the test runs
+// under sway; elsewhere as Qt's Wayland platform hands a compositor's request on, by
+// QWindow::close().
+void requestClose(QWidget *window)
+{
+    if (!qEnvironmentVariableIsSet("SWAYSOCK")) {
+        window->windowHandle()->close();
+        return;
+    }
+    const auto swaymsg = [](const QStringList &arguments) {
+        QProcess command;
+        command.start(QStringLiteral("swaymsg"), arguments);
+        command.waitForFinished(5000);
+        return command.readAllStandardOutput();
+    };
+    // The window's node in sway's tree: ours, and titled as it is.
+    std::function<qint64(const QJsonObject &)> find = [&](const QJsonObject &node) -> qint64 {
+        if (node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid()
+            && node.value(QStringLiteral("name")).toString() == window->windowTitle())
+            return node.value(QStringLiteral("id")).toInteger();
+        for (const char *children : { "nodes", "floating_nodes" }) {
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+                if (const qint64 id = find(child.toObject()))
+                    return id;
+            }
+        }
+        return 0;
+    };
+    const qint64 id = find(
+        QJsonDocument::fromJson(swaymsg({ QStringLiteral("-t"), QStringLiteral("get_tree") }))
+            .object());
+    QVERIFY2(id, qPrintable(window->windowTitle() + " not in sway's tree"));
+    swaymsg({ QStringLiteral("[con_id=%1] kill").arg(id) });
+    // The request comes back to us as an event.
+    QTest::qWait(300);
+}
+
 // What the title bar offers: its caption and buttons. Qt's decorations, drawn where the window
 // has a frame, show minimise, maximise and close on every window.
 QString titleBarOf(QWidget *window)
@@ -130,7 +171,7 @@ QString titleBarOf(QWidget *window)
     auto *bar
         = window->findChild<QWidget *>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
     if (!bar)
-        return QStringLiteral("none");
+        return window->windowTitle() + QStringLiteral(": the compositor's");
     QStringList offered;
     for (const auto *button : bar->findChildren<QToolButton *>())
         offered << button->objectName().remove(QStringLiteral("Button"));
@@ -241,7 +282,8 @@ private slots:
             for (QWidget *under :
                 { static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form3) }) {
                 if (under->isVisible() && under != modal) {
-                    QVERIFY(!under->windowHandle()->close());
+                    requestClose(under);
+                    LORVANE_RETURN_IF_FAILED();
                     QVERIFY(under->isVisible());
                 }
             }
@@ -312,6 +354,10 @@ private slots:
     {
         QFETCH(QStringList, path);
         QFETCH(QString, titleBar);
+        // Where the compositor draws decorations (sway), they are its own.
+        if (!toolkit::drawsOwnTitleBars())
+            titleBar
+                = titleBar.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": the compositor's");
         auto *app = toolkit::Application::instance();
         app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
         QString seen = QStringLiteral("not shown");
