@@ -14,10 +14,7 @@
 #include <optional>
 
 #ifdef LORVANE_HAVE_XCB
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <xcb/xcb.h>
+#include "toolkit/x11_properties.h"
 #endif
 
 namespace lorvane::toolkit {
@@ -26,52 +23,27 @@ namespace {
 
 #ifdef LORVANE_HAVE_XCB
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // left, right, top, bottom, as the window manager writes them.
-std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window)
+std::optional<QMargins> frameExtents(xcb_window_t window)
 {
-    static const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+    static const xcb_atom_t extents = x11::atom("_NET_FRAME_EXTENTS");
+    const x11::Property property = x11::windowProperty(window, extents, XCB_ATOM_CARDINAL, 4);
+    if (property.format != 32 || property.value.size() != 16)
         return std::nullopt;
-    const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    const auto *value = reinterpret_cast<const uint32_t *>(property.value.constData());
     return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
-bool managerAnswersFrameRequests(xcb_connection_t *connection, xcb_window_t root)
+bool managerAnswersFrameRequests(xcb_window_t root)
 {
-    static const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
-    static const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr),
-        &std::free);
-    if (!reply || reply->format != 32)
+    static const xcb_atom_t supported = x11::atom("_NET_SUPPORTED");
+    static const xcb_atom_t request = x11::atom("_NET_REQUEST_FRAME_EXTENTS");
+    const x11::Property property = x11::windowProperty(root, supported, XCB_ATOM_ATOM, 4096);
+    if (property.format != 32)
         return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const auto *atoms = reinterpret_cast<const xcb_atom_t *>(property.value.constData());
+    const auto count = property.value.size() / 4;
     return std::find(atoms, atoms + count, request) != atoms + count;
-}
-
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, without a connection.
-    return x11 ? x11->connection() : nullptr;
 }
 
 // On X11 the frame is known only once the window is mapped, unless the window manager is asked
@@ -82,9 +54,9 @@ void sendFrameRequest(xcb_connection_t *connection, xcb_window_t id)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     // The window manager may change while we run; asking it costs one round trip.
-    if (!managerAnswersFrameRequests(connection, root))
+    if (!managerAnswersFrameRequests(root))
         return;
-    static const xcb_atom_t type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t type = x11::atom("_NET_REQUEST_FRAME_EXTENTS");
     xcb_client_message_event_t request {};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -127,8 +99,8 @@ std::optional<QMargins> realFrame(QWidget &window, bool guessed = true)
     const auto id = window.winId();
     QWindow *handle = window.windowHandle();
 #ifdef LORVANE_HAVE_XCB
-    if (xcb_connection_t *connection = x11Connection()) {
-        if (const auto native = frameExtents(connection, static_cast<xcb_window_t>(id))) {
+    if (x11::connection()) {
+        if (const auto native = frameExtents(static_cast<xcb_window_t>(id))) {
             // Rounded up, so that a window sized or placed by it stays on the screen at any
             // scale.
             const qreal ratio = handle->devicePixelRatio();
@@ -187,7 +159,7 @@ public:
         setObjectName(QStringLiteral("frameCheck"));
         window.windowHandle()->installEventFilter(this);
 #ifdef LORVANE_HAVE_XCB
-        if (x11Connection())
+        if (x11::connection())
             qApp->installNativeEventFilter(this);
 #endif
     }
@@ -205,7 +177,7 @@ public:
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
-        static const xcb_atom_t extents = atom(x11Connection(), "_NET_FRAME_EXTENTS");
+        static const xcb_atom_t extents = x11::atom("_NET_FRAME_EXTENTS");
         const auto *notice = static_cast<const xcb_property_notify_event_t *>(message);
         if (notice->atom == extents && notice->window == m_window->winId())
             QMetaObject::invokeMethod(
@@ -293,11 +265,11 @@ void keepPlaceAcrossOpenings(QWidget &window)
 void askForFrame([[maybe_unused]] QWidget &window)
 {
 #ifdef LORVANE_HAVE_XCB
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    if (!frameExtents(connection, id))
+    if (!frameExtents(id))
         sendFrameRequest(connection, id);
 #endif
 }

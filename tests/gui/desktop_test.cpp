@@ -10,6 +10,7 @@
 #include "Unit5.h"
 #include "core/errors.h"
 #include "forms.h"
+#include "toolkit/x11_properties.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -42,38 +43,18 @@ enum class Shown {
 };
 enum class Placement { Centred, Inside };
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+using toolkit::x11::atom;
+using toolkit::x11::connection;
+using toolkit::x11::Owned;
 
 xcb_window_t root()
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
 }
 
-xcb_atom_t atom(const char *name)
-{
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection(),
-            xcb_intern_atom(connection(), 0, uint16_t(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 QByteArray windowProperty(xcb_window_t window, const char *name, xcb_atom_t type)
 {
-    const Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection(),
-            xcb_get_property(connection(), 0, window, atom(name), type, 0, 1024), nullptr),
-        &std::free);
-    if (!reply)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-        xcb_get_property_value_length(reply.get()));
+    return toolkit::x11::windowProperty(window, atom(name), type).value;
 }
 
 xcb_window_t idOf(QWidget *window)
