@@ -266,6 +266,9 @@ HelpViewer::HelpViewer(const QString &programTitle)
     resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size().shrunkBy(
                frameMarginsOf(*this) + QMargins(0, 0, 1, 1)))
                     : wanted);
+    // The text is laid out at the browser's width when it is set: give the browser its width
+    // now, not at the first showing, or the whole text is laid out twice.
+    layout->activate();
 }
 
 void HelpViewer::closeEvent(QCloseEvent *event)
