@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace lorvane::toolkit {
@@ -18,6 +20,10 @@ void installAccessibility();
 
 // The window is reported to screen readers as a dialog, so that they read its texts.
 void reportAsDialog(QWidget *window);
+
+// Runs change without telling screen readers of the caret and selection moves it makes in
+// object: the caller tells them what matters itself.
+void withoutCaretNotices(QObject *object, const std::function<void()> &change);
 
 // Has the screen reader say text from a window, without moving the focus.
 void announce(QWidget *window, const QString &text);

@@ -2,6 +2,7 @@
 #include "toolkit/help_viewer.h"
 
 #include "core/messages.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/html_nesting.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
@@ -96,7 +97,8 @@ protected:
             return QTextEdit::focusNextPrevChild(next);
         cursor.setPosition(found->start);
         cursor.setPosition(found->end, QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
+        // Screen readers hear of the link as a link, as after Qt's own Tab, not as a selection.
+        withoutCaretNotices(this, [this, &cursor] { setTextCursor(cursor); });
         return true;
     }
 

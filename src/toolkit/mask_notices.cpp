@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/mask_notices.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/mask_edit.h"
 
 #include <QAccessible>
@@ -20,9 +21,14 @@ QString spokenCells(QString shown)
 // cells that changed, so that erasing a digit is heard as that digit.
 void passOn(QAccessibleEvent *event);
 
+QObject *quietCaretOf = nullptr;
+
 void readBlanksAsBlanks(QAccessibleEvent *event)
 {
     const QAccessible::Event type = event->type();
+    if (event->object() && event->object() == quietCaretOf
+        && (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
+        return;
     if ((type != QAccessible::TextUpdated && type != QAccessible::TextInserted
             && type != QAccessible::TextRemoved)
         || !qobject_cast<MaskEdit *>(event->object())) {
@@ -89,6 +95,19 @@ void passOn(QAccessibleEvent *event)
 }
 
 } // namespace
+
+void withoutCaretNotices(QObject *object, const std::function<void()> &change)
+{
+    QObject *const before = quietCaretOf;
+    quietCaretOf = object;
+    try {
+        change();
+    } catch (...) {
+        quietCaretOf = before;
+        throw;
+    }
+    quietCaretOf = before;
+}
 
 void rewriteMaskNotices()
 {

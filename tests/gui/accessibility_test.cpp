@@ -575,6 +575,41 @@ private slots:
         QCOMPARE(got, QStringList { heard });
     }
 
+    // The caret and selection notices of one object are held back while asked, and only those.
+    void caretNoticesHeldBackOnlyWhileAsked()
+    {
+        Forms forms;
+        QObject *field = child<QLineEdit>(form(1), "MaskEdit1");
+        QObject *other = child<QLineEdit>(form(1), "MaskEdit2");
+        static QList<QPair<QObject *, int>> got;
+        got.clear();
+        QAccessible::installUpdateHandler(
+            [](QAccessibleEvent *e) { got << qMakePair(e->object(), int(e->type())); });
+        lorvane::toolkit::installAccessibility();
+        const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+        auto tell = [top](QObject *object) {
+            QAccessibleTextCursorEvent moved(object, 1);
+            top(&moved);
+            QAccessibleTextSelectionEvent selected(object, 0, 1);
+            top(&selected);
+            QAccessibleEvent focus(object, QAccessible::Focus);
+            top(&focus);
+        };
+        lorvane::toolkit::withoutCaretNotices(field, [&] {
+            tell(field);
+            tell(other);
+        });
+        tell(field);
+        QAccessible::installUpdateHandler(top);
+        const int caret = QAccessible::TextCaretMoved;
+        const int selection = QAccessible::TextSelectionChanged;
+        const int focus = QAccessible::Focus;
+        QCOMPARE(got,
+            (QList<QPair<QObject *, int>> { { field, focus }, { other, caret },
+                { other, selection }, { other, focus }, { field, caret }, { field, selection },
+                { field, focus } }));
+    }
+
     void statusBarSaysItsMessage()
     {
         Forms forms;
