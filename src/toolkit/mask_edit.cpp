@@ -225,7 +225,7 @@ bool MaskEdit::keepsFocusFrom(QWidget *)
 
 bool MaskEdit::refuseFocusLeave()
 {
-    if (!m_mask.modified() || m_mask.isComplete())
+    if (!holdsIncompleteChange())
         return false;
     QApplication::beep();
     if (!hasFocus()) {

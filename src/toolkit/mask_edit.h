@@ -21,7 +21,9 @@ public:
 
     // The text the program reads: eight cells, blanks as spaces, the regional separator.
     QString timeText() const;
-    const core::TimeMask &mask() const { return m_mask; }
+    // True while the field holds a change that leaves a required cell blank: it then keeps the
+    // focus.
+    bool holdsIncompleteChange() const { return m_mask.modified() && !m_mask.isComplete(); }
 
     bool keepsFocusFrom(QWidget *target) override;
 

@@ -97,7 +97,7 @@ QString maskFault(const MaskEdit *field)
     // it, and gets it back when its window is active again.
     const QWidget *focus = field->window()->focusWidget();
     const auto *bar = qobject_cast<const QMenuBar *>(focus);
-    if (field->mask().modified() && !field->mask().isComplete() && focus != field
+    if (field->holdsIncompleteChange() && focus != field
         && !(bar && (bar->activeAction() || !field->window()->isActiveWindow())))
         return QStringLiteral("%1 lost the focus to %2 with the incomplete change \"%3\"")
             .arg(describe(field), describe(field->window()->focusWidget()), text);
