@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -31,6 +32,10 @@ std::optional<QMargins> frameExtents(xcb_window_t window)
     if (property.format != 32 || property.value.size() != 16)
         return std::nullopt;
     const auto *value = reinterpret_cast<const uint32_t *>(property.value.constData());
+    // A side beyond an int is no side: read as one, it would turn negative, and then round to
+    // nothing at 300 %.
+    if (std::any_of(value, value + 4, [](uint32_t side) { return side > uint32_t(INT_MAX); }))
+        return std::nullopt;
     return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
@@ -78,9 +83,10 @@ bool fitsTheScreen(const QWidget &window, const QMargins &frame)
     if (!screen)
         return true;
     const QSize size = screen->geometry().size();
+    // Compared without adding: two sides near 2^31 would overflow.
     return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0
-        && frame.left() + frame.right() < size.width()
-        && frame.top() + frame.bottom() < size.height();
+        && frame.left() < size.width() - frame.right()
+        && frame.top() < size.height() - frame.bottom();
 }
 
 // The last frame seen around a dialog and around a window: the guess when nothing else tells.
@@ -104,7 +110,10 @@ std::optional<QMargins> realFrame(QWidget &window, bool guessed = true)
             // Rounded up, so that a window sized or placed by it stays on the screen at any
             // scale.
             const qreal ratio = handle->devicePixelRatio();
-            const auto up = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
+            // Below 100 %, an absurd side would not fit an int: it stays absurd, and is refused.
+            const auto up = [ratio](int pixels) {
+                return int(std::min(std::ceil(pixels / ratio), double(INT_MAX)));
+            };
             const QMargins frame(
                 up(native->left()), up(native->top()), up(native->right()), up(native->bottom()));
             if (fitsTheScreen(window, frame))

@@ -10,6 +10,7 @@
 #include "Unit5.h"
 #include "core/errors.h"
 #include "forms.h"
+#include "toolkit/placement.h"
 #include "toolkit/x11_properties.h"
 
 #include <QElapsedTimer>
@@ -388,6 +389,39 @@ private slots:
     }
 
     // Some window managers hand a hidden window back at its frame's place.
+    // A frame that someone wrote into the window's properties, too large for any screen, is
+    // taken as unknown: the window is placed as if none was there.
+    void absurdFrameExtentsChangeNothing_data()
+    {
+        QTest::addColumn<QList<quint32>>("extents"); // left, right, top, bottom
+        const quint32 most = 2147483647;
+        QTest::newRow("2147483647 all round") << QList<quint32> { most, most, most, most };
+        QTest::newRow("2147483647 and 1") << QList<quint32> { most, 1, 1, most };
+        QTest::newRow("100000 all round") << QList<quint32> { 100000, 100000, 100000, 100000 };
+        QTest::newRow("4294967295 all round")
+            << QList<quint32> { 4294967295, 4294967295, 4294967295, 4294967295 };
+    }
+    void absurdFrameExtentsChangeNothing()
+    {
+        QFETCH(QList<quint32>, extents);
+        // Never shown: the window manager writes nothing on them.
+        QWidget plain;
+        QWidget written;
+        for (QWidget *window : { &plain, &written }) {
+            window->setWindowFlag(Qt::Dialog);
+            window->resize(300, 200);
+        }
+        xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, idOf(&written),
+            atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, extents.constData());
+        xcb_flush(connection());
+        QCOMPARE(
+            windowProperty(idOf(&written), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size(), 16);
+        toolkit::centreOnScreen(plain);
+        toolkit::centreOnScreen(written);
+        QCOMPARE(written.geometry(), plain.geometry());
+        QVERIFY(written.screen()->geometry().contains(written.geometry()));
+    }
+
     void detailedWindowReopensWhereItWas()
     {
         QList<QRect> frames;
