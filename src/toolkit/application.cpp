@@ -48,6 +48,10 @@ Application::Application(int &argc, char **argv)
             QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(m_qtTranslator.get());
     installAccessibility();
+    // Access keys are clicked from the application's filters, after those installed later: the
+    // menu bar's, put in when Alt goes down, must see the key too, or the release of Alt hands it
+    // the keyboard.
+    installEventFilter(this);
     // The main window alone decides when the program ends.
     setQuitOnLastWindowClosed(false);
     // Menus open and close without telling: the hint is looked at again whenever the event loop
@@ -199,8 +203,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
     }
     // The last net: no exception may cross Qt's event loop.
     try {
-        if (clickOnAccessKey(receiver, event))
-            return true;
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
         showException(error);
@@ -208,6 +210,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
         showException(core::Error(std::string(msg::unknownError)));
     }
     return true;
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    return clickOnAccessKey(watched, event) || QApplication::eventFilter(watched, event);
 }
 
 bool Application::event(QEvent *event)

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -301,10 +302,19 @@ private slots:
             opened = modal->windowTitle();
             modal->close();
         });
-        QTest::keyClick(edit(1), Qt::Key(key), Qt::AltModifier);
+        // Alt let go before the letter, as fingers often do: Qt's menu bar, which watches Alt,
+        // must know that Alt went with a key.
+        QTest::keyPress(edit(1), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(edit(1), Qt::Key(key), Qt::AltModifier);
+        QTest::keyRelease(edit(1), Qt::Key_Alt);
+        QTest::keyRelease(edit(1), Qt::Key(key));
         QCOMPARE(opened, opens);
         QCOMPARE(texts(), after);
         QCOMPARE(messages(), std::vector<Message> {});
+        // Alt and a letter are no lone Alt: the menu bar did not take the keyboard.
+        const auto *bar = child<QMenuBar>(Form3, "MainMenu1");
+        QVERIFY(!bar->hasFocus());
+        QCOMPARE(bar->activeAction(), nullptr);
         // The timer of onModal, when no window took it.
         QTest::qWait(0);
     }
