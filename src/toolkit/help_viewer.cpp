@@ -290,17 +290,37 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// The file is ours and HTML, whatever its name says.
+QUrl topicUrl(const QString &helpFile, int context)
+{
+    QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
+    url.setFragment(QStringLiteral("contexte%1").arg(context));
+    return url;
+}
+
+} // namespace
+
+void HelpViewer::prepare(const QString &programTitle, const QString &helpFile)
+{
+    const HelpText text = readHelpFile(helpFile);
+    if (text.refusal)
+        return;
+    HelpViewer viewer(programTitle);
+    viewer.m_browser->showDocument(topicUrl(helpFile, 1), text.html);
+    QWidget *page = viewer.m_browser->viewport();
+    QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
+    page->render(&image);
+}
+
 void HelpViewer::showTopic(const QString &helpFile, int context)
 {
     const HelpText text = readHelpFile(helpFile);
-    if (text.refusal) {
+    if (text.refusal)
         m_browser->showProblem(qs(core::msg::fillIn(refusalText(*text.refusal), utf8(helpFile))));
-    } else {
-        // The file is ours and HTML, whatever its name says.
-        QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
-        url.setFragment(QStringLiteral("contexte%1").arg(context));
-        m_browser->showDocument(url, text.html);
-    }
+    else
+        m_browser->showDocument(topicUrl(helpFile, context), text.html);
     show();
     // Each call for help is heard at its topic, whatever had the focus when the window closed.
     m_browser->setFocus(Qt::OtherFocusReason);
