@@ -9,6 +9,7 @@
 #include "toolkit/rich_text.h"
 #include "toolkit/texts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -322,6 +323,10 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
     else
         m_browser->showDocument(topicUrl(helpFile, context), text.html);
     show();
+    // Laid out to its end now, not bit by bit from a timer after the first frame: the scroll
+    // bar would move and the window be drawn again once the last bit is laid out.
+    QTextDocument *document = m_browser->document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
     // Each call for help is heard at its topic, whatever had the focus when the window closed.
     m_browser->setFocus(Qt::OtherFocusReason);
     raise();
