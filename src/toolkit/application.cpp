@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QTranslator>
 #include <memory>
 #include <new>
@@ -192,14 +191,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
     }
     if (event->type() == QEvent::Polish)
         keepSingleLine(receiver);
-    // Once the main window is first drawn, the help is made ready while the program waits.
-    if (!m_helpPrepared && event->type() == QEvent::Paint && receiver == m_mainForm) {
-        m_helpPrepared = true;
-        QTimer::singleShot(0, this, [this] {
-            if (!m_helpViewer)
-                HelpViewer::prepare(m_title, m_helpFile);
-        });
-    }
     if (m_focusGuard.refuses(receiver, event))
         return true;
     // Only the left button takes the focus to what it clicks. Qt gives it for any button, and

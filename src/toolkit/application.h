@@ -100,7 +100,6 @@ private:
     std::unique_ptr<QTranslator> m_qtTranslator;
     // Lives beside the window that asked for it, or as its own window.
     QPointer<HelpViewer> m_helpViewer;
-    bool m_helpPrepared = false;
     core::TimeSettings m_timeSettings;
     // Connects to the session bus while the windows are built; joined before anything else goes.
     std::jthread m_sessionBus;

@@ -291,37 +291,17 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-namespace {
-
-// The file is ours and HTML, whatever its name says.
-QUrl topicUrl(const QString &helpFile, int context)
-{
-    QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
-    url.setFragment(QStringLiteral("contexte%1").arg(context));
-    return url;
-}
-
-} // namespace
-
-void HelpViewer::prepare(const QString &programTitle, const QString &helpFile)
-{
-    const HelpText text = readHelpFile(helpFile);
-    if (text.refusal)
-        return;
-    HelpViewer viewer(programTitle);
-    viewer.m_browser->showDocument(topicUrl(helpFile, 1), text.html);
-    QWidget *page = viewer.m_browser->viewport();
-    QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
-    page->render(&image);
-}
-
 void HelpViewer::showTopic(const QString &helpFile, int context)
 {
     const HelpText text = readHelpFile(helpFile);
-    if (text.refusal)
+    if (text.refusal) {
         m_browser->showProblem(qs(core::msg::fillIn(refusalText(*text.refusal), utf8(helpFile))));
-    else
-        m_browser->showDocument(topicUrl(helpFile, context), text.html);
+    } else {
+        // The file is ours and HTML, whatever its name says.
+        QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
+        url.setFragment(QStringLiteral("contexte%1").arg(context));
+        m_browser->showDocument(url, text.html);
+    }
     show();
     // Laid out to its end now, not bit by bit from a timer after the first frame: the scroll
     // bar would move and the window be drawn again once the last bit is laid out.

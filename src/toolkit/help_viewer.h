@@ -20,10 +20,6 @@ public:
     // is too large or nests too deep is reported in the window.
     void showTopic(const QString &helpFile, int context);
 
-    // Lays out and draws the help's first topic once, out of sight, in a window thrown away at
-    // once: its first showing then finds the fonts, their shaping and their letters ready.
-    static void prepare(const QString &programTitle, const QString &helpFile);
-
     // The largest help file shown, in bytes.
     static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
     // The deepest nesting of its elements, and of tables among them, shown: far beyond what

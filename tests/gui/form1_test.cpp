@@ -5,7 +5,6 @@
 #include "Unit2.h"
 #include "forms.h"
 #include "open_watch.h"
-#include "toolkit/help_viewer.h"
 #include "toolkit/mask_edit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -984,8 +983,6 @@ private slots:
             path = kind;
         }
         toolkit::Application::instance()->setHelpFile(path);
-        // Made ready ahead too, it is refused without waiting.
-        toolkit::HelpViewer::prepare(QStringLiteral("Lorvane"), path);
         QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
         QWidget *viewer = test::helpViewer();
         QVERIFY(viewer && viewer->isVisible());
@@ -1059,9 +1056,6 @@ private slots:
                 .toUtf8()));
         toolkit::Application::instance()->setHelpFile(dir.filePath(QStringLiteral("Vexmor.hlp")));
         test::openWatch::start(kept);
-        // Made ready ahead, laid out and drawn out of sight, it reads nothing more.
-        toolkit::HelpViewer::prepare(
-            QStringLiteral("Lorvane"), dir.filePath(QStringLiteral("Vexmor.hlp")));
         QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
         QWidget *viewer = test::helpViewer();
         QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
