@@ -121,11 +121,11 @@ static void flush_input(void)
 
 static KeyCode shift_code, alt_code, control_code;
 
-static int send_key(const char *spec)
+static int send_key(const char *keys)
 {
     char name[64];
     unsigned modifiers = 0;
-    const char *rest = spec;
+    const char *rest = keys;
     for (;;) {
         if (!strncmp(rest, "Alt+", 4)) {
             modifiers |= Mod1Mask;
@@ -146,7 +146,7 @@ static int send_key(const char *spec)
         sym = (KeySym)(unsigned char)name[0];
     KeyCode code = XKeysymToKeycode(display, sym);
     if (!code) {
-        fprintf(stderr, "latency: no key for %s\n", spec);
+        fprintf(stderr, "latency: no key for %s\n", keys);
         return 0;
     }
     /* A character on the shifted level, as ':' or '?' on a US keyboard. */
