@@ -9,10 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
-#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -39,40 +37,6 @@ QProcessEnvironment withoutDisplay(
 QString filled(std::string_view pattern, const char *option)
 {
     return toolkit::qs(core::msg::fillIn(pattern, option));
-}
-
-// A private X server for the program to start on, as on a desktop; null where Xvfb is missing.
-struct XServer
-{
-    QProcess process;
-    QString display;
-
-    ~XServer()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-};
-
-std::unique_ptr<XServer> startXServer()
-{
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        return nullptr;
-    auto server = std::make_unique<XServer>();
-    server->process.setProcessChannelMode(QProcess::SeparateChannels);
-    server->process.setStandardErrorFile(QProcess::nullDevice());
-    // Xvfb picks a free display and writes its number on standard output.
-    server->process.start(xvfb,
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
-    while (!server->process.canReadLine() && server->process.waitForReadyRead(10000)) { }
-    const QString number = QString::fromLatin1(server->process.readLine()).trimmed();
-    if (number.isEmpty())
-        return nullptr;
-    server->display = QLatin1Char(':') + number;
-    return server;
 }
 
 // A session bus that takes connections and never says a word: the socket listens, and nothing
@@ -380,16 +344,17 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        const std::unique_ptr<XServer> server = startXServer();
-        if (!server)
-            QSKIP("Xvfb is missing");
+        // A private X server for the program to start on, as on a desktop, from on-xvfb.
+        const QString display = qEnvironmentVariable("LORVANE_TEST_DISPLAY");
+        if (display.isEmpty())
+            QSKIP("no private X server: run this test through tests/gui/on-xvfb, as ctest does");
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const SilentBus silentBus(work.filePath(QStringLiteral("bus")));
         QVERIFY(!silentBus.address().isEmpty());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), server->display);
+        environment.insert(QStringLiteral("DISPLAY"), display);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.path());
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
@@ -410,12 +375,13 @@ private slots:
                 program.kill();
                 program.waitForFinished();
             }
-            QVERIFY2(ended, withBus ? "held by a silent bus" : "held without a bus");
-            QCOMPARE(program.exitCode(), status);
-            // dbus-launch, had it been run, stays on the display with the bus it started.
+            // dbus-launch, had it been run, stays on the display with the bus it started: gone
+            // before the next row, which shares the display.
             const QStringList left = processesMarked(mark);
             for (const QString &process : left)
                 ::kill(process.section(QLatin1Char(' '), 1).toInt(), SIGKILL);
+            QVERIFY2(ended, withBus ? "held by a silent bus" : "held without a bus");
+            QCOMPARE(program.exitCode(), status);
             QCOMPARE(left.join(QLatin1Char(',')), QString());
         }
     }
