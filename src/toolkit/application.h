@@ -68,7 +68,7 @@ public:
     void setTimeSettings(const core::TimeSettings &settings);
 
     // The focus rule for a request that comes with no event (a screen reader's): true when
-    // target must not take the focus, which the field holding it has then said.
+    // target must not take the focus; the field holding it says why from the event loop.
     bool refusesFocusTo(QWidget *target) { return m_focusGuard.refusesFocusTo(target); }
 
     bool notify(QObject *receiver, QEvent *event) override;

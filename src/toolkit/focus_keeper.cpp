@@ -155,15 +155,35 @@ bool FocusGuard::refuses(QObject *receiver, QEvent *event)
 
 bool FocusGuard::refusesFocusTo(QWidget *target)
 {
-    return keeperRefuses(target, target);
+    if (m_sayingRefusal)
+        return true;
+    FocusKeeper *keeper = otherKeeper(target);
+    if (!keeper || !keeper->wouldKeepFocusFrom(target))
+        return false;
+    // The keeper's message box runs an event loop of its own: said from here, the caller would
+    // have no answer until the box is closed.
+    m_sayingRefusal = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, asked = QPointer(target)] {
+            if (asked)
+                keeperRefuses(asked, asked);
+            m_sayingRefusal = false;
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+FocusKeeper *FocusGuard::otherKeeper(QWidget *taker) const
+{
+    FocusKeeper *keeper = keeperOf(taker->window());
+    return dynamic_cast<FocusKeeper *>(taker) == keeper ? nullptr : keeper;
 }
 
 bool FocusGuard::keeperRefuses(QWidget *taker, QWidget *target)
 {
-    FocusKeeper *keeper = keeperOf(taker->window());
-    if (!keeper || dynamic_cast<FocusKeeper *>(taker) == keeper)
-        return false;
-    return keeper->keepsFocusFrom(target);
+    FocusKeeper *keeper = otherKeeper(taker);
+    return keeper && keeper->keepsFocusFrom(target);
 }
 
 } // namespace lorvane::toolkit

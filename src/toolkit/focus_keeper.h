@@ -13,8 +13,11 @@ class FocusKeeper
 public:
     virtual ~FocusKeeper() = default;
     // Asked before target takes the focus by a click, a shortcut or Tab (null when the event
-    // does not name it); true keeps the focus here, and the event that asked does not act.
+    // does not name it); true keeps the focus here, having said why, and the event that asked
+    // does not act.
     virtual bool keepsFocusFrom(QWidget *target) = 0;
+    // True when keepsFocusFrom(target) would keep the focus here; says nothing.
+    virtual bool wouldKeepFocusFrom(QWidget *target) const = 0;
 };
 
 // Asks the keeper with the focus of a window before an event may take it away, also while the
@@ -26,8 +29,9 @@ public:
     // True when the event would take the focus from a keeper that refuses: it must not be
     // delivered.
     bool refuses(QObject *receiver, QEvent *event);
-    // The same for a request that comes with no event, such as a screen reader's: true when
-    // target must not take the focus (the keeper has then said why).
+    // The same for a request that comes with no event, such as a screen reader's, whose caller
+    // waits for the answer: true when target must not take the focus. The keeper says why once
+    // the event loop is back; while it does, further requests are refused without a word.
     bool refusesFocusTo(QWidget *target);
     // A press or double click of another mouse button than the left one: it takes no focus.
     static bool isOtherButtonPress(const QEvent *event);
@@ -38,6 +42,8 @@ protected:
 private:
     // The keeper that answers for the focus of window, or null.
     FocusKeeper *keeperOf(QWidget *window) const;
+    // The keeper of taker's window when it is another than taker, or null.
+    FocusKeeper *otherKeeper(QWidget *taker) const;
     // True when the keeper of taker's window, being another, keeps the focus from target (null
     // when the request does not name it).
     bool keeperRefuses(QWidget *taker, QWidget *target);
@@ -49,6 +55,8 @@ private:
     // The release that ends a refused press must not click either.
     bool m_swallowRelease = false;
     bool m_settling = false;
+    // A refused request without an event is being said.
+    bool m_sayingRefusal = false;
 };
 
 } // namespace lorvane::toolkit

@@ -26,6 +26,7 @@ public:
     bool holdsIncompleteChange() const { return m_mask.modified() && !m_mask.isComplete(); }
 
     bool keepsFocusFrom(QWidget *target) override;
+    bool wouldKeepFocusFrom(QWidget *) const override { return holdsIncompleteChange(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

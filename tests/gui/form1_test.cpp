@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -185,6 +187,8 @@ class Form1Test : public QObject
                 how == Leave::ReaderToField2 ? field2() : result())
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::setFocusAction());
+            // The screen reader has its answer; what the request brings follows from the loop.
+            QCoreApplication::processEvents();
             break;
         }
     }
@@ -195,6 +199,10 @@ class Form1Test : public QObject
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         auto *menu = child<QMenu>("Fichier1");
         QTRY_VERIFY(menu->isVisible());
+        // The offscreen platform activates each window it shows, from its queue, a menu too:
+        // Qt ignores that while the menu is up, but once the menu is gone it would take the
+        // focus from the main window, which no real desktop does.
+        QCoreApplication::processEvents();
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(QApplication::focusWidget(), child<QMenuBar>("MainMenu1"));
@@ -722,6 +730,54 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), target);
         QCOMPARE(messages(), std::vector<Message> {});
+    }
+
+    // A screen reader waits for the answer to its request: the refusal's box, with its own event
+    // loop, must come after the answer, and a request made while the box is up adds no other.
+    void screenReaderIsAnsweredBeforeTheRefusal()
+    {
+        typeInto(field1(), QStringLiteral("1"));
+        auto *app = toolkit::Application::instance();
+        app->setMessageSink(nullptr);
+        const auto restoreSink
+            = qScopeGuard([app] { app->setMessageSink(&test::fixture()->sink); });
+        auto askFocus = [] {
+            QAccessible::queryAccessibleInterface(field2())->actionInterface()->doAction(
+                QAccessibleActionInterface::setFocusAction());
+        };
+        // A box shown before the answer is closed at once, and the test fails.
+        bool answering = true;
+        bool boxBeforeAnswer = false;
+        test::onModal([&](QWidget *box) {
+            if (!answering)
+                return;
+            boxBeforeAnswer = true;
+            box->close();
+        });
+        askFocus();
+        answering = false;
+        QVERIFY(!boxBeforeAnswer);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(Form1->focusWidget(), static_cast<QWidget *>(field1()));
+
+        QString shown;
+        QWidget *focusUnderBox = nullptr;
+        bool anotherBox = true;
+        test::onModal([&](QWidget *box) {
+            shown = static_cast<QMessageBox *>(box)->text();
+            focusUnderBox = Form1->focusWidget();
+            askFocus();
+            QCoreApplication::processEvents();
+            anotherBox = QApplication::activeModalWidget() != box;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTRY_COMPARE(shown, maskError);
+        QCOMPARE(focusUnderBox, static_cast<QWidget *>(field1()));
+        QVERIFY(!anotherBox);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(test::activate(Form1));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field1()));
+        QCOMPARE(field1()->text(), QStringLiteral("1_:__:__"));
     }
 
     void menuOpensWhileFieldKeepsFocus_data()
