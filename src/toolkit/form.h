@@ -18,7 +18,8 @@ enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
 enum class BitBtnKind { Custom, Help, Close, Ok, Cancel };
 
 // A window of the program: fixed client area, centred placement, modal display with a modal
-// result, a default button (Enter) and a cancel button (Escape).
+// result, a default button (Enter) and a cancel button (Escape). Not a QDialog: what it would
+// save, the modal loop, is shorter than undoing its default buttons, done() and focus at show.
 class Form : public QMainWindow
 {
     Q_OBJECT
