@@ -3,6 +3,7 @@
 #include "toolkit/accessibility.h"
 
 #include "toolkit/announcer.h"
+#include "toolkit/button_accessible.h"
 #include "toolkit/field_accessible.h"
 #include "toolkit/help_accessibility.h"
 #include "toolkit/help_viewer.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBrowser>
 
 namespace lorvane::toolkit {
@@ -35,6 +37,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new FieldAccessible(field);
     if (auto *announcer = qobject_cast<Announcer *>(widget))
         return new AnnouncerAccessible(announcer);
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return pushButtonAccessible(button);
     if (auto *browser = qobject_cast<QTextBrowser *>(widget))
         return helpDocumentAccessible(browser);
     if (qobject_cast<HelpViewer *>(widget))

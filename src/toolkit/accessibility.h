@@ -2,7 +2,8 @@
 // What screen readers get from our widgets beyond Qt's own: fields read as their text with
 // correct attribute ranges, windows reported as dialogs, results announced. What windows call;
 // each concept lives in its own file (accessible_text, field_accessible, mask_notices, announcer,
-// help_accessibility, button_descriptions), and accessibility.cpp hands out their interfaces.
+// help_accessibility, button_accessible, button_descriptions), and accessibility.cpp hands out
+// their interfaces.
 #pragma once
 
 #include <QString>

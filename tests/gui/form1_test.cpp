@@ -39,7 +39,18 @@ using toolkit::MaskEdit;
 
 namespace {
 
-enum class Command { AddButton, SubtractButton, AddMenu, SubtractMenu, AltI, AltS, Return, Enter };
+enum class Command {
+    AddButton,
+    SubtractButton,
+    AddMenu,
+    SubtractMenu,
+    AltI,
+    AltS,
+    Return,
+    Enter,
+    // A screen reader's press action on Additionner.
+    ReaderPressesAdd
+};
 enum class Leave {
     Tab,
     Backtab,
@@ -48,9 +59,10 @@ enum class Leave {
     ClickResult,
     ClickAddButton,
     ClickDetails,
-    // A screen reader asks for the focus on a field.
+    // A screen reader asks for the focus on a control.
     ReaderToField2,
-    ReaderToResult
+    ReaderToResult,
+    ReaderToAddButton
 };
 // How the user selects a whole field before typing over it.
 enum class Select { Tab, Backtab, AltR, AltV, CtrlA, ShiftEnd, ShiftHome };
@@ -152,7 +164,23 @@ class Form1Test : public QObject
         case Command::Enter:
             QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
             break;
+        case Command::ReaderPressesAdd: {
+            auto *button = child<QPushButton>("BitBtn1");
+            QSignalSpy clicked(button, &QPushButton::clicked);
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            // Qt's press action clicks a moment later, as a pressed key would.
+            QTRY_COMPARE(clicked.count(), 1);
+            break;
         }
+        }
+    }
+
+    // A screen reader asks for the focus on control, as Qt's bridge does for grabFocus.
+    static void askFocus(QWidget *control)
+    {
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
     }
 
     // Keys go where the focus is, which the field may have lent.
@@ -182,15 +210,17 @@ class Form1Test : public QObject
             QTest::mouseClick(child<QPushButton>("BitBtn5"), Qt::LeftButton);
             break;
         case Leave::ReaderToField2:
+            askFocus(field2());
+            break;
         case Leave::ReaderToResult:
-            QAccessible::queryAccessibleInterface(
-                how == Leave::ReaderToField2 ? field2() : result())
-                ->actionInterface()
-                ->doAction(QAccessibleActionInterface::setFocusAction());
-            // The screen reader has its answer; what the request brings follows from the loop.
-            QCoreApplication::processEvents();
+            askFocus(result());
+            break;
+        case Leave::ReaderToAddButton:
+            askFocus(child<QWidget>("BitBtn1"));
             break;
         }
+        // The screen reader has its answer; what the request brings follows from the loop.
+        QCoreApplication::processEvents();
     }
 
     // Alt+F opens the menu, Escape closes it: the menu bar keeps the focus.
@@ -512,7 +542,8 @@ private slots:
         QCOMPARE(messages(), std::vector<Message> {});
     }
 
-    // Enter, the access keys and the menu do not move the focus, so the field is not checked.
+    // Enter, the access keys, the menu and a screen reader's press do not move the focus, so the
+    // field is not checked.
     void commandsRunWithoutFieldCheck_data()
     {
         QTest::addColumn<QString>("a");
@@ -531,6 +562,9 @@ private slots:
                                     << "013000" << Command::AltI << "02:30:00";
         QTest::newRow("Alt+S subtracts") << "100000"
                                          << "2:3000" << Command::AltS << "07:30:00";
+        QTest::newRow("screen reader presses Additionner")
+            << "1:0000"
+            << "013000" << Command::ReaderPressesAdd << "02:30:00";
     }
     void commandsRunWithoutFieldCheck()
     {
@@ -611,6 +645,8 @@ private slots:
         QTest::newRow("click on result") << "123" << none << Leave::ClickResult << 4;
         QTest::newRow("screen reader to other field") << "1" << none << Leave::ReaderToField2 << 1;
         QTest::newRow("screen reader to result") << "12" << none << Leave::ReaderToResult << 3;
+        QTest::newRow("screen reader to Additionner")
+            << "1" << none << Leave::ReaderToAddButton << 1;
         QTest::newRow("menu, screen reader to other field")
             << "38493" << Borrow::Menu << Leave::ReaderToField2 << 7;
         QTest::newRow("menu, Tab") << "38493" << Borrow::Menu << Leave::Tab << 7;
@@ -718,6 +754,8 @@ private slots:
             << "" << Leave::ReaderToResult << "Edit1";
         QTest::newRow("complete, screen reader to other field")
             << "100000" << Leave::ReaderToField2 << "MaskEdit2";
+        QTest::newRow("complete, screen reader to Additionner")
+            << "100000" << Leave::ReaderToAddButton << "BitBtn1";
     }
     void unchangedOrCompleteFieldLetsTheFocusGo()
     {
@@ -741,10 +779,6 @@ private slots:
         app->setMessageSink(nullptr);
         const auto restoreSink
             = qScopeGuard([app] { app->setMessageSink(&test::fixture()->sink); });
-        auto askFocus = [] {
-            QAccessible::queryAccessibleInterface(field2())->actionInterface()->doAction(
-                QAccessibleActionInterface::setFocusAction());
-        };
         // A box shown before the answer is closed at once, and the test fails.
         bool answering = true;
         bool boxBeforeAnswer = false;
@@ -754,7 +788,7 @@ private slots:
             boxBeforeAnswer = true;
             box->close();
         });
-        askFocus();
+        askFocus(field2());
         answering = false;
         QVERIFY(!boxBeforeAnswer);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -766,7 +800,7 @@ private slots:
         test::onModal([&](QWidget *box) {
             shown = static_cast<QMessageBox *>(box)->text();
             focusUnderBox = Form1->focusWidget();
-            askFocus();
+            askFocus(field2());
             QCoreApplication::processEvents();
             anotherBox = QApplication::activeModalWidget() != box;
             QTest::keyClick(box, Qt::Key_Return);
