@@ -68,11 +68,11 @@ public:
             && name.adjusted(QUrl::RemoveFragment) == m_document)
             return m_html;
         // Every other resource gets an answer, or the document reads it from disk itself (a
-        // FIFO waits for good, /dev/zero never ends). A picture gets an empty one: without a
-        // picture, Qt's image handler opens the name as a file.
-        if (type == QTextDocument::ImageResource)
-            return blankPicture();
-        return QByteArray();
+        // FIFO waits for good, /dev/zero never ends). Each gets an empty picture, a style sheet
+        // too: the document keeps one answer per address whatever was asked, and a picture
+        // found without one makes Qt's image handler open the name as a file. A style sheet
+        // that is a picture is ignored.
+        return blankPicture();
     }
 
 protected:

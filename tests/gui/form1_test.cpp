@@ -1132,8 +1132,10 @@ private slots:
         const QStringList kept { fifo, QStringLiteral("/dev/zero"), QStringLiteral("/etc/passwd"),
             dir.filePath(QStringLiteral("style.css")), dir.filePath(QStringLiteral("beside.css")),
             dir.filePath(QStringLiteral("back.png")) };
+        // A style sheet at a picture's address: the document keeps one answer per address.
         QVERIFY(write(QStringLiteral("Vexmor.hlp"),
-            QStringLiteral("<html><head><style>@import url(%1);</style>"
+            QStringLiteral("<html><head><style>@import url(%1); @import url(%3); "
+                           "@import url(file:///dev/zero); @import url(file:///etc/passwd);</style>"
                            "<link rel=\"stylesheet\" href=\"beside.css\"></head>"
                            "<body style=\"background-image: url(back.png)\">"
                            "<a name=\"contexte1\"></a><p>Images&nbsp;: <img src=\"%2\">"
@@ -1141,8 +1143,8 @@ private slots:
                            "<table background=\"/etc/passwd\"><tr><td "
                            "style=\"background-image: url(%2)\">Fin</td></tr></table>"
                            "</body></html>")
-                .arg(
-                    QUrl::fromLocalFile(dir.filePath(QStringLiteral("style.css"))).toString(), fifo)
+                .arg(QUrl::fromLocalFile(dir.filePath(QStringLiteral("style.css"))).toString(),
+                    fifo, QUrl::fromLocalFile(fifo).toString())
                 .toUtf8()));
         toolkit::Application::instance()->setHelpFile(dir.filePath(QStringLiteral("Vexmor.hlp")));
         test::openWatch::start(kept);
