@@ -24,7 +24,13 @@ start_xvfb() {
 start_openbox() {
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
-    for _ in $(seq 50); do
+    await_window_manager 5
+}
+
+# await_window_manager SECONDS: waits, SECONDS at most, until a window manager manages the screen
+# of DISPLAY.
+await_window_manager() {
+    for _ in $(seq $(($1 * 10))); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
