@@ -24,6 +24,10 @@ Forms::Forms()
 
 Forms::~Forms()
 {
+    // A window still showing hides first, as its own: on Wayland it waits for its last frame.
+    for (QWidget *form : std::initializer_list<QWidget *> {
+             m_form1.get(), m_form2.get(), m_form3.get(), m_form4.get(), m_form5.get() })
+        form->hide();
     Form5 = nullptr;
     Form4 = nullptr;
     Form3 = nullptr;

@@ -4,6 +4,7 @@
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/guard.h"
+#include "toolkit/last_frame.h"
 #include "toolkit/ownership.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
@@ -100,7 +101,7 @@ void Form::setPlacement(Placement placement)
 void Form::setVisible(bool visible)
 {
     if (!visible) {
-        QMainWindow::setVisible(false);
+        hideAfterLastFrame(*this, [this] { QMainWindow::setVisible(false); });
         return;
     }
     ensureBuilt();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/last_frame.h"
+
 #include <QWidget>
 
 namespace lorvane::toolkit {
@@ -8,7 +10,7 @@ namespace lorvane::toolkit {
 class HelpBrowser;
 
 // The help window: shows a topic of the help file and leaves the program usable beside it.
-class HelpViewer : public QWidget
+class HelpViewer : public HidesAfterLastFrame<QWidget>
 {
     Q_OBJECT
 

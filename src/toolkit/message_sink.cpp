@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/message_sink.h"
 
+#include "toolkit/last_frame.h"
 #include "toolkit/ownership.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
@@ -23,10 +24,10 @@ namespace lorvane::toolkit {
 namespace {
 
 // Sized only as it shows: placed then, before the window system maps it.
-class MessageBox : public QMessageBox
+class MessageBox : public HidesAfterLastFrame<QMessageBox>
 {
 public:
-    using QMessageBox::QMessageBox;
+    using HidesAfterLastFrame::HidesAfterLastFrame;
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -74,7 +75,7 @@ void DialogSink::errorDisplay(const QString &text, const QString &title)
 
 void DialogSink::plainDialog(const QString &text, const QString &title)
 {
-    QDialog dialog(nullptr,
+    HidesAfterLastFrame<QDialog> dialog(nullptr,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("plainDialog"));

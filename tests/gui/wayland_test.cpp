@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <map>
 #include <optional>
@@ -123,6 +125,54 @@ void openPath(QWidget *from, QStringList path, const std::function<void(QWidget 
         modal->close();
     });
     open(from, step);
+}
+
+// The surfaces destroyed in the protocol log, from its byte from on, while the compositor had
+// not answered their last frame yet (its callback's done event), as "wl_surface@N".
+QStringList surfacesGoneBeforeTheirFrameWasAnswered(qint64 from)
+{
+    QFile file(qEnvironmentVariable("LORVANE_PROTOCOL_LOG"));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
+        return { QStringLiteral("no protocol log") };
+    static const QRegularExpression frame(
+        QStringLiteral(R"(-> wl_surface@(\d+)\.frame\(new id wl_callback@(\d+)\))"));
+    static const QRegularExpression done(QStringLiteral(R"(\] wl_callback@(\d+)\.done\()"));
+    static const QRegularExpression destroyed(
+        QStringLiteral(R"(-> wl_surface@(\d+)\.destroy\(\))"));
+    // Each surface's unanswered frame: its callback's number.
+    std::map<QString, QString> awaited;
+    QStringList gone;
+    for (const QByteArray &bytes : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes);
+        if (const auto m = frame.match(line); m.hasMatch()) {
+            awaited[m.captured(1)] = m.captured(2);
+        } else if (const auto d = done.match(line); d.hasMatch()) {
+            std::erase_if(awaited, [&](const auto &each) { return each.second == d.captured(1); });
+        } else if (const auto x = destroyed.match(line); x.hasMatch()) {
+            if (awaited.erase(x.captured(1)))
+                gone << QStringLiteral("wl_surface@") + x.captured(1);
+        }
+    }
+    return gone;
+}
+
+// Presses key on the window that which() finds, as soon as it is exposed: before the compositor
+// has answered its first frame. Only the press: it closes the window, and the release would
+// reach the window below.
+void pressOnceExposed(std::function<QWidget *()> which, Qt::Key key)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, which, key] {
+        QWidget *window = which();
+        if (!window || !window->isVisible() || !window->windowHandle()
+            || !window->windowHandle()->isExposed())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        QTest::keyPress(window->windowHandle(), key);
+    });
+    poll->start();
 }
 
 // The compositor's close request to a window: sway's own, its kill command, where the test runs
@@ -262,6 +312,33 @@ private slots:
             checked = true;
         });
         QVERIFY(checked);
+    }
+
+    // Qt 6.4's Wayland platform frees a frame's callback twice, and the program crashes, when a
+    // window hides just as the compositor answers that frame: a window waits for the answer.
+    void aWindowClosedAtOnceWaitsForItsLastFrame_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::newRow("captioned box, Return") << QStringLiteral("box") << int(Qt::Key_Return);
+        QTest::newRow("detailed calculator, Escape")
+            << QStringLiteral("BitBtn5") << int(Qt::Key_Escape);
+        QTest::newRow("About window, Return") << QStringLiteral("APropos1") << int(Qt::Key_Return);
+        QTest::newRow("help window, Escape") << QStringLiteral("BitBtn3") << int(Qt::Key_Escape);
+    }
+    void aWindowClosedAtOnceWaitsForItsLastFrame()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+        const qint64 from = QFileInfo(qEnvironmentVariable("LORVANE_PROTOCOL_LOG")).size();
+        const bool help = window == QLatin1String("BitBtn3");
+        pressOnceExposed(help ? test::helpViewer : QApplication::activeModalWidget, Qt::Key(key));
+        open(Form1, window);
+        if (help)
+            QTRY_VERIFY(test::helpViewer() && !test::helpViewer()->isVisible());
+        // The log is written as the program goes: what it asked of the compositor is in it.
+        QCOMPARE(surfacesGoneBeforeTheirFrameWasAnswered(from), QStringList());
     }
 
     // The compositor's close request reaches the main window past the modal one: Qt's Wayland
