@@ -14,8 +14,9 @@ namespace {
 // Qt's Wayland platform hands a window its update request only once no frame of it awaits the
 // compositor's answer: at once when none does, else when the answer has come in. The window
 // then hides within that request, before it can draw and send another frame. A frame drawn
-// while waiting (a paint, or an expose that sends the drawing again) may still await its answer
-// at the request: then it asks again.
+// since the window last asked (a paint, or an expose that sends the drawing again) may still
+// await its answer at the request: then it asks again. So does the first request, which Qt may
+// hand over for an answer it took in before the window's last frame.
 class LastFrameWatch : public QObject
 {
 public:
@@ -81,7 +82,7 @@ private:
     QWidget &m_window;
     QWindow &m_handle;
     const std::function<void()> &m_hide;
-    bool m_drawn = false;
+    bool m_drawn = true;
     bool m_hidden = false;
 };
 
