@@ -244,6 +244,13 @@ static void park_pointer(void)
     XFlush(display);
 }
 
+/* With LATENCY_TRACE, the moment a step's input is sent, among the drawings it traces. */
+static void trace_step(const char *step, double start)
+{
+    if (trace)
+        fprintf(stderr, "%.2f sent %s\n", start, step);
+}
+
 static void report(const char *row, double start, double drawn)
 {
     if (!strcmp(row, "-"))
@@ -291,6 +298,7 @@ int main(void)
         flush_input();
         if (!strncmp(step, "key ", 4)) {
             const double start = now_ms();
+            trace_step(step, start);
             if (!send_key(step + 4))
                 return 1;
             report(row, start, answer());
@@ -315,6 +323,7 @@ int main(void)
             still();
             flush_input();
             const double start = now_ms();
+            trace_step(step, start);
             XTestFakeButtonEvent(display, 1, True, CurrentTime);
             XTestFakeButtonEvent(display, 1, False, CurrentTime);
             XFlush(display);
