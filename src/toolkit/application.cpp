@@ -16,6 +16,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -48,6 +49,12 @@ Application::Application(int &argc, char **argv)
             QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(m_qtTranslator.get());
     installAccessibility();
+    // The program's texts are French and figures: Qt lays them out glyph by glyph, without
+    // HarfBuzz (so without ligatures or kerning; a script that needs shaping still has it). Its
+    // tables of each face took 0.7 MiB at start-up, and shaping most of the help's first layout.
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
     // Access keys are clicked from the application's filters, after those installed later: the
     // menu bar's, put in when Alt goes down, must see the key too, or the release of Alt hands it
     // the keyboard.
