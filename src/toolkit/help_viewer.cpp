@@ -302,11 +302,16 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
         url.setFragment(QStringLiteral("contexte%1").arg(context));
         m_browser->showDocument(url, text.html);
     }
+    // The help is longer than the window: laid out beside its scroll bar from the start, not
+    // first across the whole width and then again once the scroll bar shows.
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     show();
     // Laid out to its end now, not bit by bit from a timer after the first frame: the scroll
     // bar would move and the window be drawn again once the last bit is laid out.
     QTextDocument *document = m_browser->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
+    // A text that fits, such as a refusal, goes without.
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Each call for help is heard at its topic, whatever had the focus when the window closed.
     m_browser->setFocus(Qt::OtherFocusReason);
     raise();

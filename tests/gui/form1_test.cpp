@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -1080,12 +1081,15 @@ private slots:
         QVERIFY(browser);
         QCOMPARE(browser->toPlainText(), text.arg(path));
         QCOMPARE(messages(), std::vector<Message> {});
+        // The help is laid out beside its scroll bar; a refusal fits without.
+        QVERIFY(!browser->verticalScrollBar()->isVisible());
 
         // Once the file is back, the help shows again.
         toolkit::Application::instance()->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
         QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
         QCOMPARE(browser->source().fragment(), QStringLiteral("contexte1"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("La calculatrice rapide")));
+        QVERIFY(browser->verticalScrollBar()->isVisible());
         viewer->close();
     }
 
