@@ -6,6 +6,7 @@
 #include "texts.h"
 #include "toolkit/application.h"
 #include "toolkit/display_check.h"
+#include "toolkit/font_config.h"
 #include "toolkit/installed_file.h"
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     }
     if (line.action != Action::Run)
         return forms::answerCommandLine(line);
+    toolkit::FontConfigReader fontConfig;
     toolkit::DisplayCheck displayCheck(forms::msg::commandLine::noDisplay);
     toolkit::Application app(argc, argv);
     displayCheck.end();
@@ -44,6 +46,7 @@ int main(int argc, char **argv)
     // otherwise follow the name the program was started by.
     app.setDesktopFileName(QStringLiteral(LORVANE_APP_ID));
     app.setApplicationName(QStringLiteral("lorvane"));
+    fontConfig.wait();
     Forms windows;
     Form1->show();
     // Drawing the icon takes longer than drawing the window: let the window show first.
