@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/help_topics.h"
 #include "toolkit/html_nesting.h"
 #include "toolkit/placement.h"
 #include "toolkit/qt_text.h"
@@ -30,8 +31,8 @@
 
 namespace lorvane::toolkit {
 
-// Shows the help document and nothing else: its links move only within it, and no other
-// file, picture or address is ever read.
+// Shows a topic of the help file and nothing else: its links move only within the file, and no
+// other file, picture or address is ever read.
 class HelpBrowser : public QTextBrowser
 {
 public:
@@ -44,12 +45,16 @@ public:
             [this](const QUrl &url) { caretToTopic(url.fragment()); });
     }
 
-    // Shows html as the document at url, at its fragment.
-    void showDocument(const QUrl &url, const QString &html)
+    // Shows the topic of html, the help file at file, that holds anchor; the first topic when
+    // none does.
+    void showDocument(const QUrl &file, const QString &html, const QString &anchor)
     {
-        m_document = url.adjusted(QUrl::RemoveFragment);
+        m_file = file;
         m_html = html;
         m_showsDocument = true;
+        QUrl url = file;
+        if (helpTopic(html, anchor).found)
+            url.setFragment(anchor);
         setSource(url, QTextDocument::HtmlResource);
     }
 
@@ -64,9 +69,11 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override
     {
+        // A topic's address names it in its query; Précédent and Suivant come back to an
+        // address without asking doSetSource.
         if (m_showsDocument && type == QTextDocument::HtmlResource
-            && name.adjusted(QUrl::RemoveFragment) == m_document)
-            return m_html;
+            && name.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == m_file)
+            return helpTopic(m_html, name.query()).text(m_html);
         // Every other resource gets an answer, or the document reads it from disk itself (a
         // FIFO waits for good, /dev/zero never ends). Each gets an empty picture, a style sheet
         // too: the document keeps one answer per address whatever was asked, and a picture
@@ -129,12 +136,24 @@ protected:
         event->accept();
     }
 
+    // Links, Précédent and Suivant go to the topic that holds the anchor. Anything outside the
+    // help file, and an anchor that no topic holds, is not followed: the viewer stays where it
+    // was.
     void doSetSource(const QUrl &url, QTextDocument::ResourceType type) override
     {
-        // Anything outside the document is not followed: the viewer stays where it was.
         const QUrl target = source().resolved(url);
-        if (m_showsDocument && target.adjusted(QUrl::RemoveFragment) == m_document)
-            QTextBrowser::doSetSource(target, type);
+        if (!m_showsDocument || target.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) != m_file)
+            return;
+        const QString anchor = target.fragment();
+        const HelpTopic topic = helpTopic(m_html, anchor);
+        if (!topic.found && !anchor.isEmpty())
+            return;
+        // Each topic has an address of its own: Qt parses the document again only when the
+        // address without its fragment changes, and not for a later call at the same topic.
+        QUrl address = m_file;
+        address.setQuery(topic.name);
+        address.setFragment(anchor.isEmpty() ? QString() : anchor);
+        QTextBrowser::doSetSource(address, type);
     }
 
 private:
@@ -165,7 +184,8 @@ private:
         }
     }
 
-    QUrl m_document;
+    // The help file and its text.
+    QUrl m_file;
     QString m_html;
     bool m_showsDocument = false;
 };
@@ -298,9 +318,8 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
         m_browser->showProblem(qs(core::msg::fillIn(refusalText(*text.refusal), utf8(helpFile))));
     } else {
         // The file is ours and HTML, whatever its name says.
-        QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
-        url.setFragment(QStringLiteral("contexte%1").arg(context));
-        m_browser->showDocument(url, text.html);
+        m_browser->showDocument(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath()),
+            text.html, QStringLiteral("contexte%1").arg(context));
     }
     // The help is longer than the window: laid out beside its scroll bar from the start, not
     // first across the whole width and then again once the scroll bar shows.

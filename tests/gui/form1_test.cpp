@@ -969,7 +969,7 @@ private slots:
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QString>("reached");
         QTest::newRow("overview, Tab") << "F1" << false << "Les quatre calculs";
-        QTest::newRow("overview, Shift+Tab") << "F1" << true << "présentation de Lorvane";
+        QTest::newRow("overview, Shift+Tab") << "F1" << true << "Fermer";
         QTest::newRow("first topic, Tab") << "button" << false << "Saisie des heures";
         QTest::newRow("first topic, Shift+Tab") << "button" << true << "Fermer";
     }
@@ -1172,10 +1172,14 @@ private slots:
     {
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("followedTo"); // empty: not followed
-        QTest::newRow("anchor") << "#contexte2"
-                                << "contexte2";
+        QTest::newRow("topic") << "#contexte2"
+                               << "contexte2";
         QTest::newRow("topic of the same file") << "Vexmor.hlp#contexte2"
                                                 << "contexte2";
+        QTest::newRow("anchor of another topic") << "#c2-fin"
+                                                 << "c2-fin";
+        QTest::newRow("anchor of no topic") << "#nulle-part"
+                                            << "";
         QTest::newRow("absolute file") << "file:///etc/passwd"
                                        << "";
         QTest::newRow("relative path out") << "../../../../etc/hostname"
@@ -1198,7 +1202,7 @@ private slots:
         };
         QVERIFY(write(QStringLiteral("Vexmor.hlp"),
             QStringLiteral("<a name=\"contexte1\"></a><p>Un <a href=\"%1\">lien</a></p>"
-                           "<a name=\"contexte2\"></a><p>Deux</p>")
+                           "<a name=\"contexte2\"></a><p>Deux</p><a name=\"c2-fin\"></a><p>Fin</p>")
                 .arg(href)));
         QVERIFY(write(QStringLiteral("autre.html"), QStringLiteral("<p>Autre page</p>")));
         toolkit::Application::instance()->setHelpFile(dir.filePath(QStringLiteral("Vexmor.hlp")));
@@ -1208,7 +1212,7 @@ private slots:
         auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
         QVERIFY(browser);
         const QUrl before = browser->source();
-        const QString shown = browser->toPlainText();
+        QCOMPARE(browser->toPlainText(), QStringLiteral("Un lien"));
         const int history = browser->backwardHistoryCount();
 
         QTextCursor link = browser->document()->find(QStringLiteral("lien"));
@@ -1217,18 +1221,71 @@ private slots:
         QTest::mouseClick(
             browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
 
-        QCOMPARE(browser->toPlainText(), shown);
         if (followedTo.isEmpty()) {
+            QCOMPARE(browser->toPlainText(), QStringLiteral("Un lien"));
             QCOMPARE(browser->source(), before);
             QCOMPARE(browser->backwardHistoryCount(), history);
         } else {
-            QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment),
-                before.adjusted(QUrl::RemoveFragment));
+            // The other topic alone, in the same file.
+            QCOMPARE(browser->toPlainText(), QStringLiteral("Deux\nFin"));
+            const auto file = QUrl::RemoveFragment | QUrl::RemoveQuery;
+            QCOMPARE(browser->source().adjusted(file), before.adjusted(file));
             QCOMPARE(browser->source().fragment(), followedTo);
             QCOMPARE(browser->backwardHistoryCount(), history + 1);
         }
         QCOMPARE(messages(), std::vector<Message> {});
         viewer->close();
+    }
+
+    // Each topic shows alone, its heading the only one; a link to another topic's anchor shows
+    // that topic there, Précédent and Suivant go between them, and each topic is parsed once
+    // for as long as it shows.
+    void helpShowsOneTopicAtATime()
+    {
+        auto *app = toolkit::Application::instance();
+        const auto headings = [](QTextBrowser *browser) {
+            QStringList found;
+            for (QTextBlock block = browser->document()->begin(); block.isValid();
+                 block = block.next()) {
+                if (block.blockFormat().headingLevel() == 1)
+                    found << block.text();
+            }
+            return found;
+        };
+        const std::pair<int, const char *> topics[] = { { 1, "La calculatrice rapide" },
+            { 2, "Présentation de Lorvane" }, { 3, "La calculatrice détaillée" } };
+        QTextBrowser *browser = nullptr;
+        for (const auto &[context, heading] : topics) {
+            app->helpContext(context);
+            QWidget *viewer = test::helpViewer();
+            QVERIFY(viewer);
+            browser = viewer->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+            QCOMPARE(headings(browser), QStringList { QString::fromUtf8(heading) });
+            QCOMPARE(browser->textCursor().block().text(), QString::fromUtf8(heading));
+        }
+        app->helpContext(2);
+        QCOMPARE(headings(browser), QStringList { QStringLiteral("Présentation de Lorvane") });
+        QSignalSpy parsed(browser->document(), &QTextDocument::contentsChanged);
+        app->helpContext(2);
+        QCOMPARE(parsed.count(), 0);
+
+        QTextCursor link = browser->document()->find(QStringLiteral("rubrique Multiplier"));
+        QVERIFY(!link.isNull());
+        link.setPosition(link.selectionStart() + 1);
+        browser->ensureCursorVisible();
+        QTest::mouseClick(
+            browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+        QCOMPARE(browser->source().fragment(), QStringLiteral("c3-multiplier"));
+        QCOMPARE(headings(browser), QStringList { QStringLiteral("La calculatrice détaillée") });
+        QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Multiplier"));
+        browser->backward();
+        QCOMPARE(browser->source().fragment(), QStringLiteral("contexte2"));
+        QCOMPARE(headings(browser), QStringList { QStringLiteral("Présentation de Lorvane") });
+        browser->forward();
+        QCOMPARE(browser->source().fragment(), QStringLiteral("c3-multiplier"));
+        QCOMPARE(headings(browser), QStringList { QStringLiteral("La calculatrice détaillée") });
+        QCOMPARE(messages(), std::vector<Message> {});
+        test::closeHelpViewer();
     }
 
     void aboutShowsAFreshModalWindowEachTime()
