@@ -7,6 +7,7 @@
 #include "toolkit/application.h"
 #include "toolkit/display_check.h"
 #include "toolkit/font_config.h"
+#include "toolkit/help_fonts.h"
 #include "toolkit/installed_file.h"
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
@@ -51,6 +52,8 @@ int main(int argc, char **argv)
     Form1->show();
     // Drawing the icon takes longer than drawing the window: let the window show first.
     Form1->afterFirstFrame([&app] { app.setWindowIcon(toolkit::picture("lorvane")); });
+    // Its fonts loaded ahead, the help does not wait for fontconfig at its first opening.
+    Form1->afterFirstFrame(toolkit::loadHelpFonts);
 #ifdef __GLIBC__
     // Start-up frees much more than it keeps (reading the icon theme above all): give the freed
     // pages back to the system instead of holding them for the whole run.

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
+#include "toolkit/help_fonts.h"
 #include "toolkit/html_nesting.h"
 #include "toolkit/mask_edit.h"
 #include "toolkit/picture.h"
@@ -13,11 +14,14 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <new>
 
@@ -25,6 +29,36 @@ using namespace lorvane;
 using test::Message;
 
 namespace {
+
+// The fonts Qt loads while it lives: each search for a font that Qt has not loaded yet.
+class FontLoads
+{
+public:
+    FontLoads()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        s_loads = 0;
+        s_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                if (qstrcmp(context.category, "qt.text.font.match") != 0)
+                    s_previous(type, context, text);
+                else if (text.startsWith(QLatin1String("QFontDatabasePrivate::match")))
+                    ++s_loads;
+            });
+    }
+    ~FontLoads()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    Q_DISABLE_COPY_MOVE(FontLoads)
+
+    int count() const { return s_loads; }
+
+private:
+    static inline int s_loads = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // A small window with a field and three buttons, the middle one the default, the last the cancel;
 // Alt+U clicks the first.
@@ -484,6 +518,37 @@ private slots:
                             painted(ours, size, ratio, mode) == painted(qts, size, ratio, mode),
                             where.constData());
                     }
+        }
+    }
+
+    // Loaded ahead, the help's fonts serve every topic of the program's help: none is searched
+    // for at its first opening.
+    void helpFontsLoadedAheadServeTheWholeHelp()
+    {
+        // At a size that nothing else here uses, every font is new to Qt.
+        const QFont before = QApplication::font();
+        QFont text = before;
+        text.setPointSizeF(before.pointSizeF() + 1.5);
+        QApplication::setFont(text);
+        const auto restore = qScopeGuard([&before] {
+            test::closeHelpViewer();
+            QApplication::setFont(before);
+        });
+        {
+            const FontLoads loads;
+            QFont italic = text;
+            italic.setItalic(true);
+            QFontMetricsF(italic).horizontalAdvance(QStringLiteral("a"));
+            QVERIFY(loads.count() > 0);
+        }
+        toolkit::loadHelpFonts();
+        {
+            const FontLoads loads;
+            auto *app = toolkit::Application::instance();
+            app->setHelpFile(QStringLiteral(LORVANE_TEST_HELP_FILE));
+            for (const int context : { 1, 2, 3 })
+                app->helpContext(context);
+            QCOMPARE(loads.count(), 0);
         }
     }
 
