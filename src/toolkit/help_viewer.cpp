@@ -17,8 +17,10 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
@@ -28,6 +30,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lorvane::toolkit {
 
@@ -65,6 +68,22 @@ public:
         m_html.clear();
         clearHistory();
         setPlainText(text);
+    }
+
+    // Draws the text shown and the scroll bar once off-screen, while the window manager frames
+    // the window at its first showing: the letters of each font, which a first drawing renders,
+    // and the threads that Qt shades the scroll bar with are then ready for the first frame.
+    void drawAhead()
+    {
+        // Nothing of it is kept but what the real drawing would have made: one pixel takes the
+        // drawing, and the letters go to the fonts' caches whether or not they land on it.
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        const QRect shown(QPoint(0, verticalScrollBar()->value()), viewport()->size());
+        painter.translate(-shown.topLeft());
+        document()->drawContents(&painter, shown);
+        painter.end();
+        verticalScrollBar()->grab();
     }
 
     QVariant loadResource(int type, const QUrl &name) override
@@ -329,6 +348,8 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
     // bar would move and the window be drawn again once the last bit is laid out.
     QTextDocument *document = m_browser->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
+    if (!std::exchange(m_drawnBefore, true))
+        m_browser->drawAhead();
     // A text that fits, such as a refusal, goes without.
     m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Each call for help is heard at its topic, whatever had the focus when the window closed.

@@ -35,6 +35,7 @@ protected:
 
 private:
     HelpBrowser *m_browser;
+    bool m_drawnBefore = false;
 };
 
 } // namespace lorvane::toolkit
