@@ -302,6 +302,10 @@ HelpViewer::HelpViewer(const QString &programTitle)
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
     keepPlaceAcrossOpenings(*this);
+    // Hidden at the first showing until its text is set, the browser keeps its place meanwhile.
+    QSizePolicy policy = m_browser->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_browser->setSizePolicy(policy);
     // The first size fits the screen at any scale: one pixel is left over, since the work area
     // in our pixels is rounded, up at some scales (334.67 of them at 300 % of 1004 shows as 335).
     const QSize wanted(560, 480);
@@ -332,6 +336,17 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
 
 void HelpViewer::showTopic(const QString &helpFile, int context)
 {
+    // The help is longer than the window: laid out beside its scroll bar from the start, not
+    // first across the whole width and then again once the scroll bar shows.
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const bool first = !std::exchange(m_shownBefore, true);
+    if (first) {
+        // Mapped before its first topic is read and laid out: the window manager frames the
+        // window meanwhile. The browser waits hidden, since QTextBrowser puts the wait cursor on
+        // every window while it loads a visible browser.
+        m_browser->hide();
+        show();
+    }
     const HelpText text = readHelpFile(helpFile);
     if (text.refusal) {
         m_browser->showProblem(qs(core::msg::fillIn(refusalText(*text.refusal), utf8(helpFile))));
@@ -340,15 +355,13 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
         m_browser->showDocument(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath()),
             text.html, QStringLiteral("contexte%1").arg(context));
     }
-    // The help is longer than the window: laid out beside its scroll bar from the start, not
-    // first across the whole width and then again once the scroll bar shows.
-    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_browser->show();
     show();
     // Laid out to its end now, not bit by bit from a timer after the first frame: the scroll
     // bar would move and the window be drawn again once the last bit is laid out.
     QTextDocument *document = m_browser->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
-    if (!std::exchange(m_drawnBefore, true))
+    if (first)
         m_browser->drawAhead();
     // A text that fits, such as a refusal, goes without.
     m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

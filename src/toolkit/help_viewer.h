@@ -35,7 +35,7 @@ protected:
 
 private:
     HelpBrowser *m_browser;
-    bool m_drawnBefore = false;
+    bool m_shownBefore = false;
 };
 
 } // namespace lorvane::toolkit

@@ -5,6 +5,7 @@
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/help_fonts.h"
+#include "toolkit/help_viewer.h"
 #include "toolkit/html_nesting.h"
 #include "toolkit/mask_edit.h"
 #include "toolkit/picture.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <new>
 
@@ -550,6 +552,29 @@ private slots:
                 app->helpContext(context);
             QCOMPARE(loads.count(), 0);
         }
+    }
+
+    // At its first showing the help window is on the screen while its topic loads, so that the
+    // window manager frames it meanwhile, and no window takes the wait cursor for it.
+    void helpWindowShownWhileItsFirstTopicLoads()
+    {
+        toolkit::HelpViewer viewer(QStringLiteral("Lorvane"));
+        auto *browser = viewer.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser);
+        bool loaded = false;
+        bool shown = true;
+        bool waitCursor = false;
+        connect(browser->document(), &QTextDocument::contentsChanged, browser, [&] {
+            loaded = true;
+            shown = shown && viewer.isVisible();
+            waitCursor = waitCursor || QGuiApplication::overrideCursor();
+        });
+        viewer.showTopic(QStringLiteral(LORVANE_TEST_HELP_FILE), 1);
+        QVERIFY(loaded);
+        QVERIFY(shown);
+        QVERIFY(!waitCursor);
+        QVERIFY(browser->isVisible());
+        QCOMPARE(browser->source().fragment(), QStringLiteral("contexte1"));
     }
 
     void qtTextsAreFrench()
