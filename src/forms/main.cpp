@@ -13,11 +13,40 @@
 #include "toolkit/qt_text.h"
 
 #include <clocale>
-#include <iostream>
+#include <cstdio>
+#include <ext/stdio_filebuf.h>
+#include <istream>
+#include <ostream>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+namespace {
+
+// The command line's calculations, on the standard files through streams of their own:
+// <iostream> would set up the standard streams at every start, and the window would keep a
+// third of a MiB more of the C++ library for them.
+int calculate(const CalculRequest &request)
+{
+    using Buffer = __gnu_cxx::stdio_filebuf<char>;
+    Buffer input(stdin, std::ios::in);
+    Buffer output(stdout, std::ios::out);
+    Buffer errors(stderr, std::ios::out);
+    std::istream in(&input);
+    std::ostream out(&output);
+    std::ostream err(&errors);
+    // As with std::cin and std::cerr: what was printed shows before the next line is read or a
+    // refusal is printed.
+    in.tie(&out);
+    err.tie(&out);
+    err.setf(std::ios::unitbuf);
+    // The decimal point of the user's LC_NUMERIC, as printf writes it.
+    std::setlocale(LC_NUMERIC, "");
+    return runCalcul(request, in, out, err, std::localeconv()->decimal_point);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -27,12 +56,8 @@ int main(int argc, char **argv)
     // Every option that ends the program is answered here, before the application object
     // exists: such options need no display, and no window system is reached for them.
     const auto line = forms::parseCommandLine(forms::argumentList(argc, argv));
-    if (line.action == Action::Calculate) {
-        // The decimal point of the user's LC_NUMERIC, as printf writes it.
-        std::setlocale(LC_NUMERIC, "");
-        return runCalcul({ toolkit::utf8(line.text), line.timesOfDay, line.decimalHours }, std::cin,
-            std::cout, std::cerr, std::localeconv()->decimal_point);
-    }
+    if (line.action == Action::Calculate)
+        return calculate({ toolkit::utf8(line.text), line.timesOfDay, line.decimalHours });
     if (line.action != Action::Run)
         return forms::answerCommandLine(line);
     toolkit::FontConfigReader fontConfig;
